@@ -1,0 +1,342 @@
+#include "store/Database.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace jinlv {
+
+struct StatementCache {
+    QHash<QString, QSqlQuery> queries;
+};
+
+namespace {
+
+QAtomicInt connectionCounter;
+int sqliteBusyTimeoutMs = 5000;
+
+bool isSqliteFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QVariant bindable(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toPlainText(4);
+    return v;
+}
+
+bool isLockCode(const QString& code) {
+    // SQLITE_BUSY (5) and SQLITE_LOCKED (6) with their extended codes.
+    bool ok = false;
+    const int c = code.toInt(&ok);
+    return ok && ((c & 0xff) == 5 || (c & 0xff) == 6);
+}
+
+}  // namespace
+
+void setSqliteBusyTimeoutForTests(int ms) { sqliteBusyTimeoutMs = ms; }
+
+Database::Database(QString url, Engine engine)
+    : url_(std::move(url)),
+      connectionName_(u"jinlv-%1"_qs.arg(connectionCounter.fetchAndAddRelaxed(1))),
+      dialect_(engine),
+      cache_(std::make_unique<StatementCache>()) {}
+
+Database::~Database() {
+    cache_.reset();
+    if (db_.isOpen()) {
+        if (depth_ > 0) QSqlQuery(u"ROLLBACK"_qs, db_);
+        db_.close();
+    }
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
+    const QString trimmed = url.trimmed();
+    if (trimmed.startsWith(u"sqlite:"_qs, Qt::CaseInsensitive)) {
+        QString path = trimmed.mid(7);
+        if (path.startsWith(u"//"_qs)) path = path.mid(2);
+        if (path.isEmpty()) throw DbError(DbError::Kind::BadUrl, u"数据库地址缺少文件名：%1"_qs.arg(url));
+        path = QFileInfo(path).absoluteFilePath();
+        const QFileInfo info(path);
+        if (mode == OpenMode::Create) {
+            if (info.exists()) throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(path));
+            if (!QDir().mkpath(info.absolutePath()))
+                throw DbError(DbError::Kind::ReadOnly, u"不能建立数据文件夹：%1"_qs.arg(info.absolutePath()));
+        } else {
+            if (!info.exists()) throw DbError(DbError::Kind::FileMissing, u"数据库文件不存在：%1"_qs.arg(path));
+            if (info.size() == 0 || !isSqliteFile(path))
+                throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path));
+            if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+                throw DbError(DbError::Kind::ReadOnly, u"数据库文件或其文件夹只读，不能写入：%1"_qs.arg(path));
+        }
+        std::unique_ptr<Database> d(new Database(u"sqlite:"_qs + path, Engine::Sqlite));
+        d->location_ = path;
+        d->db_ = QSqlDatabase::addDatabase(u"QSQLITE"_qs, d->connectionName_);
+        d->db_.setDatabaseName(path);
+        d->db_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_qs.arg(sqliteBusyTimeoutMs));
+        if (!d->db_.open())
+            throw DbError(DbError::Kind::NotADatabase, u"不能打开数据库：%1"_qs.arg(path), d->db_.lastError().text());
+        try {
+            d->scalar(u"PRAGMA journal_mode=WAL"_qs);
+            d->exec(u"PRAGMA synchronous=FULL"_qs);
+            d->exec(u"PRAGMA foreign_keys=ON"_qs);
+            d->scalar(u"SELECT count(*) FROM sqlite_master"_qs);
+        } catch (const DbError& e) {
+            if (e.kind() == DbError::Kind::Locked)
+                throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path), e.engineText());
+            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path), e.engineText());
+        }
+        if (mode == OpenMode::Existing && !d->tableExists(u"SYSFZXX"_qs))
+            throw DbError(DbError::Kind::ForeignDatabase, u"不是本系统的数据库：%1"_qs.arg(path));
+        return d;
+    }
+
+    if (trimmed.startsWith(u"postgresql://"_qs, Qt::CaseInsensitive) ||
+        trimmed.startsWith(u"postgres://"_qs, Qt::CaseInsensitive)) {
+        const QUrl u(trimmed);
+        const QString dbName = u.path().mid(1);
+        if (!u.isValid() || u.host().isEmpty() || dbName.isEmpty())
+            throw DbError(DbError::Kind::BadUrl,
+                          u"数据库地址应为 postgresql://用户[:密码]@主机[:端口]/数据库：%1"_qs.arg(u.toString(QUrl::RemovePassword)));
+        std::unique_ptr<Database> d(new Database(u.toString(), Engine::Postgres));
+        d->location_ = u"%1@%2:%3/%4"_qs.arg(u.userName(), u.host()).arg(u.port(5432)).arg(dbName);
+        d->db_ = QSqlDatabase::addDatabase(u"QPSQL"_qs, d->connectionName_);
+        d->db_.setHostName(u.host());
+        d->db_.setPort(u.port(5432));
+        d->db_.setDatabaseName(dbName);
+        d->db_.setUserName(u.userName());
+        if (!u.password().isEmpty()) d->db_.setPassword(u.password());
+        d->db_.setConnectOptions(u"connect_timeout=5"_qs);
+        d->db_.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!d->db_.open()) {
+            const QString text = d->db_.lastError().text();
+            if (text.contains(u"authentication"_qs, Qt::CaseInsensitive) ||
+                text.contains(u"password"_qs, Qt::CaseInsensitive) ||
+                text.contains(u"role"_qs, Qt::CaseInsensitive))
+                throw DbError(DbError::Kind::LoginRefused, u"数据库服务器拒绝登录：%1"_qs.arg(d->location_), text);
+            if (text.contains(u"does not exist"_qs, Qt::CaseInsensitive))
+                throw DbError(DbError::Kind::FileMissing, u"数据库不存在：%1"_qs.arg(d->location_), text);
+            throw DbError(DbError::Kind::Unreachable, u"不能连接数据库服务器：%1"_qs.arg(d->location_), text);
+        }
+        const bool ours = d->tableExists(u"SYSFZXX"_qs);
+        if (mode == OpenMode::Existing && !ours)
+            throw DbError(DbError::Kind::ForeignDatabase, u"不是本系统的数据库：%1"_qs.arg(d->location_));
+        if (mode == OpenMode::Create && ours)
+            throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(d->location_));
+        return d;
+    }
+    throw DbError(DbError::Kind::BadUrl, u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头）"_qs.arg(url));
+}
+
+QSqlQuery& Database::prepared(const QString& sql) const {
+    auto it = cache_->queries.find(sql);
+    if (it == cache_->queries.end()) {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) fail(q.lastError(), sql);
+        it = cache_->queries.insert(sql, q);
+    }
+    return it.value();
+}
+
+void Database::fail(const QSqlError& error, const QString& sql) const {
+    const QString code = error.nativeErrorCode();
+    const QString text = error.text();
+    if (engine() == Engine::Sqlite) {
+        bool ok = false;
+        const int c = code.toInt(&ok);
+        if (isLockCode(code))
+            throw DbError(DbError::Kind::Locked, u"数据库正被其他程序使用，请稍后再试：%1"_qs.arg(location_), text, code);
+        if (ok && (c & 0xff) == 8)
+            throw DbError(DbError::Kind::ReadOnly, u"数据库只读，不能写入：%1"_qs.arg(location_), text, code);
+        if ((ok && (c == 2067 || c == 1555)) || text.contains(u"UNIQUE constraint failed"_qs))
+            throw DbError(DbError::Kind::Duplicate, u"记录重复"_qs, text, code);
+        if (ok && (c & 0xff) == 26)
+            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(location_), text, code);
+    } else {
+        if (code == u"23505"_qs) throw DbError(DbError::Kind::Duplicate, u"记录重复"_qs, text, code);
+        if (code == u"25006"_qs)
+            throw DbError(DbError::Kind::ReadOnly, u"数据库只读，不能写入：%1"_qs.arg(location_), text, code);
+        if (code == u"55P03"_qs)
+            throw DbError(DbError::Kind::Locked, u"数据库正被其他程序使用，请稍后再试：%1"_qs.arg(location_), text, code);
+    }
+    throw DbError(DbError::Kind::Statement, text, sql.simplified().left(300), code);
+}
+
+RowSet Database::query(const QString& sql, const QVariantList& params) const {
+    QSqlQuery& q = prepared(sql);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        fail(e, sql);
+    }
+    const QSqlRecord rec = q.record();
+    QStringList names;
+    names.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
+    auto columns = QSharedPointer<const Columns>::create(names);
+    QVector<Row> rows;
+    const int n = rec.count();
+    while (q.next()) {
+        QVector<QVariant> values(n);
+        for (int i = 0; i < n; ++i) values[i] = q.value(i);
+        rows.append(Row(columns, std::move(values)));
+    }
+    q.finish();
+    return RowSet(columns, std::move(rows));
+}
+
+std::optional<Row> Database::queryOne(const QString& sql, const QVariantList& params) const {
+    RowSet rs = query(sql, params);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.first();
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) const {
+    RowSet rs = query(sql, params);
+    return rs.isEmpty() ? QVariant() : rs.first().value(0);
+}
+
+int Database::exec(const QString& sql, const QVariantList& params) {
+    QSqlQuery& q = prepared(sql);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        fail(e, sql);
+    }
+    const int affected = q.numRowsAffected();
+    q.finish();
+    return affected;
+}
+
+QStringList Database::splitScript(const QString& script) {
+    QStringList out;
+    QString cur;
+    bool inQuote = false;
+    for (int i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (inQuote) {
+            cur += c;
+            if (c == u'\'') {
+                if (i + 1 < script.size() && script[i + 1] == u'\'') {
+                    cur += script[++i];
+                } else {
+                    inQuote = false;
+                }
+            }
+            continue;
+        }
+        if (c == u'-' && i + 1 < script.size() && script[i + 1] == u'-') {
+            while (i < script.size() && script[i] != u'\n') ++i;
+            cur += u'\n';
+            continue;
+        }
+        if (c == u'\'') inQuote = true;
+        if (c == u';') {
+            if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+    return out;
+}
+
+void Database::execScript(const QString& script) {
+    for (const QString& statement : splitScript(script)) {
+        QSqlQuery q(db_);
+        if (!q.exec(statement)) fail(q.lastError(), statement);
+    }
+}
+
+bool Database::tableExists(const QString& name) const {
+    if (engine() == Engine::Sqlite)
+        return scalar(u"SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') AND lower(name) = lower(?)"_qs,
+                      {name})
+                   .toInt() > 0;
+    return scalar(u"SELECT count(*) FROM information_schema.tables "
+                  "WHERE table_schema = current_schema() AND table_name = lower(?)"_qs,
+                  {name})
+               .toInt() > 0;
+}
+
+QStringList Database::columnsOf(const QString& table) const {
+    const QSqlRecord rec = db_.record(engine() == Engine::Postgres ? table.toLower() : table);
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
+    return names;
+}
+
+void Database::begin() {
+    if (depth_ == 0) {
+        QSqlQuery q(db_);
+        if (!q.exec(dialect_.beginWrite())) fail(q.lastError(), dialect_.beginWrite());
+    }
+    ++depth_;
+}
+
+void Database::commit() {
+    if (depth_ == 1) {
+        QSqlQuery q(db_);
+        if (!q.exec(u"COMMIT"_qs)) {
+            const QSqlError e = q.lastError();
+            depth_ = 0;
+            QSqlQuery(u"ROLLBACK"_qs, db_);
+            fail(e, u"COMMIT"_qs);
+        }
+    }
+    if (depth_ > 0) --depth_;
+}
+
+void Database::rollback() {
+    if (depth_ == 1) {
+        for (auto it = cache_->queries.begin(); it != cache_->queries.end(); ++it) it.value().finish();
+        QSqlQuery q(db_);
+        q.exec(u"ROLLBACK"_qs);
+    }
+    if (depth_ > 0) --depth_;
+}
+
+void Database::transaction(const std::function<void()>& fn) {
+    const bool outermost = depth_ == 0;
+    const int attempts = outermost && engine() == Engine::Postgres ? 4 : 1;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction t(*this);
+            fn();
+            t.commit();
+            return;
+        } catch (const DbError& e) {
+            const bool retryable = e.code() == u"40001"_qs || e.code() == u"40P01"_qs;
+            if (!retryable || attempt >= attempts) throw;
+        }
+    }
+}
+
+Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
+
+Transaction::~Transaction() {
+    if (!done_) db_.rollback();
+}
+
+void Transaction::commit() {
+    if (done_) return;
+    done_ = true;
+    db_.commit();
+}
+
+}  // namespace jinlv

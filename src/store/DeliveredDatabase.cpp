@@ -1,0 +1,32 @@
+#include "store/DeliveredDatabase.h"
+
+#include <QFile>
+
+#include "store/Database.h"
+
+static void initStoreResources() { Q_INIT_RESOURCE(resources); }
+
+namespace jinlv {
+
+namespace {
+QString readResource(const QString& path) {
+    initStoreResources();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DbError(DbError::Kind::Statement, u"程序缺少资源：%1"_qs.arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+}  // namespace
+
+QString DeliveredSchemaScript() { return readResource(u":/db/schema.sql"_qs); }
+QString DeliveredRowsScript() { return readResource(u":/db/rows.sql"_qs); }
+
+void CreateDeliveredDatabase(Database& db) {
+    const QString schema = DeliveredSchemaScript();
+    const QString rows = DeliveredRowsScript();
+    db.transaction([&] {
+        db.execScript(schema);
+        db.execScript(rows);
+    });
+}
+
+}  // namespace jinlv

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace jinlv {
+
+class Database;
+
+// The database as it is delivered: every table and every fixed row.
+// Creates it in one transaction on an empty database.
+void CreateDeliveredDatabase(Database& db);
+
+// The two delivered scripts, as compiled into the program.
+QString DeliveredSchemaScript();
+QString DeliveredRowsScript();
+
+}  // namespace jinlv

@@ -1,0 +1,36 @@
+#include "store/StartOptions.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace jinlv {
+
+QString DefaultDataDir() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dir.isEmpty()) dir = QDir::homePath() + u"/.jinlv"_qs;
+    return dir;
+}
+
+QString DefaultDatabaseUrl(const QString& dataDir) { return u"sqlite:"_qs + dataDir + u"/LanxDb.db"_qs; }
+
+void AddStartOptions(QCommandLineParser& parser) {
+    parser.addOption(QCommandLineOption(u"data"_qs, u"数据文件夹（数据库与 report 模板）"_qs, u"DIR"_qs));
+    parser.addOption(QCommandLineOption(
+        u"database"_qs, u"数据库地址：sqlite:路径 或 postgresql://用户@主机[:端口]/数据库"_qs, u"URL"_qs));
+}
+
+StartOptions DefaultStartOptions(const QString& dataDir) {
+    StartOptions o;
+    o.dataDir = QDir::cleanPath(QDir(dataDir.isEmpty() ? DefaultDataDir() : dataDir).absolutePath());
+    o.databaseUrl = DefaultDatabaseUrl(o.dataDir);
+    return o;
+}
+
+StartOptions StartOptionsFrom(const QCommandLineParser& parser) {
+    StartOptions o = DefaultStartOptions(parser.value(u"data"_qs));
+    if (parser.isSet(u"database"_qs)) o.databaseUrl = parser.value(u"database"_qs);
+    return o;
+}
+
+}  // namespace jinlv

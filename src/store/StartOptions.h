@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QCommandLineParser;
+
+namespace jinlv {
+
+// Where the program finds its data: the data folder (database, report templates) and the database address.
+struct StartOptions {
+    QString dataDir;      // holds LanxDb.db and report/
+    QString databaseUrl;  // sqlite:<dataDir>/LanxDb.db unless given
+
+    QString reportDir() const { return dataDir + u"/report"_qs; }
+};
+
+// Adds --data DIR and --database URL to a command line parser.
+void AddStartOptions(QCommandLineParser& parser);
+// Reads them back, filling in the defaults.
+StartOptions StartOptionsFrom(const QCommandLineParser& parser);
+StartOptions DefaultStartOptions(const QString& dataDir = {});
+
+QString DefaultDataDir();
+QString DefaultDatabaseUrl(const QString& dataDir);
+
+}  // namespace jinlv
