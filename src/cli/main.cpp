@@ -1,6 +1,28 @@
+// jinlv-cli: the shop program's command-line tools.
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTextStream>
+
+#include "cli/CliCommands.h"
+#include "store/StartOptions.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(u"jinlv"_qs);
+    QCoreApplication::setApplicationVersion(QStringLiteral(JINLV_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"锦履 命令行工具"_qs);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    jinlv::AddStartOptions(parser);
+    parser.addPositionalArgument(u"command"_qs, jinlv::cli::CommandSummary());
+    parser.process(app);
+
+    const QStringList args = parser.positionalArguments();
+    if (args.isEmpty()) {
+        QTextStream(stderr) << parser.helpText();
+        return 2;
+    }
+    return jinlv::cli::Run(args, jinlv::StartOptionsFrom(parser));
 }

@@ -1,0 +1,63 @@
+#include "cli/CliCommands.h"
+
+#include <QTextStream>
+#include <functional>
+#include <map>
+
+#include "store/Database.h"
+#include "store/DatabaseSetup.h"
+
+namespace jinlv::cli {
+
+namespace {
+
+QTextStream& out() {
+    static QTextStream s(stdout);
+    return s;
+}
+QTextStream& err() {
+    static QTextStream s(stderr);
+    return s;
+}
+
+int init(const QStringList&, const StartOptions& options) {
+    auto db = InitDatabase(options);
+    out() << u"已建立数据库：%1"_qs.arg(db->location()) << Qt::endl;
+    return 0;
+}
+
+struct Command {
+    QString usage;
+    std::function<int(const QStringList&, const StartOptions&)> run;
+};
+
+const std::map<QString, Command>& commands() {
+    static const std::map<QString, Command> table = {
+        {u"init"_qs, {u"init    建立交付的数据库（已有数据库时拒绝）"_qs, init}},
+    };
+    return table;
+}
+
+}  // namespace
+
+QString CommandSummary() {
+    QStringList lines;
+    for (const auto& [name, c] : commands()) lines << c.usage;
+    return lines.join(u"\n"_qs);
+}
+
+int Run(const QStringList& args, const StartOptions& options) {
+    const auto it = commands().find(args.first());
+    if (it == commands().end()) {
+        err() << u"未知命令：%1\n%2"_qs.arg(args.first(), CommandSummary()) << Qt::endl;
+        return 2;
+    }
+    try {
+        return it->second.run(args.mid(1), options);
+    } catch (const DbError& e) {
+        err() << e.fullText() << Qt::endl;
+        return 1;
+    }
+}
+
+}  // namespace jinlv::cli

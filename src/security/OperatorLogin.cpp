@@ -1,0 +1,27 @@
+#include "security/OperatorLogin.h"
+
+#include "security/PasswordHash.h"
+#include "store/Database.h"
+
+namespace jinlv {
+
+QVector<OperatorRow> LoadOperators(const Database& db) {
+    QVector<OperatorRow> out;
+    for (const Row& r : db.query(u"SELECT USENAME, KEY, GroupName FROM FZUSE"_qs))
+        out.append({r.text(u"USENAME"_qs), r.text(u"KEY"_qs), r.text(u"GroupName"_qs)});
+    return out;
+}
+
+LoginResult CheckLogin(const QVector<OperatorRow>& operators, const QString& chosen, const QString& typedPassword,
+                       OperatorRow* accepted) {
+    if (chosen.isEmpty()) return LoginResult::NoOperatorChosen;
+    for (const OperatorRow& op : operators) {
+        if (op.USENAME != chosen) continue;
+        if (!VerifyPassword(typedPassword, op.KEY)) return LoginResult::WrongPassword;
+        if (accepted) *accepted = op;
+        return LoginResult::Accepted;
+    }
+    return LoginResult::WrongPassword;
+}
+
+}  // namespace jinlv

@@ -1,0 +1,36 @@
+#include "store/LoginContext.h"
+
+#include "store/SystemParameters.h"
+
+namespace jinlv {
+
+QDate PeriodEndFor(const QDate& start) {
+    if (!start.isValid()) return {};
+    const QDate firstOfNext = QDate(start.year(), start.month(), 1).addMonths(1);
+    return firstOfNext.addDays(start.day() - 1).addDays(-1);
+}
+
+void LoadSystemParameters(LoginContext& c, SystemParameters& p) {
+    p.reload();
+    if (const SystemRow* r = p.find(u"当前会计期"_qs)) {
+        c.PeriodStart = r->SYSDATE;
+        c.PeriodMonth = static_cast<int>(r->SYSVAL);
+        c.PeriodYear = r->SYSTEXT.trimmed();
+        c.PeriodMonthText = c.PeriodMonth < 10 ? u"0"_qs + QString::number(c.PeriodMonth) : QString::number(c.PeriodMonth);
+    }
+    if (const SystemRow* r = p.find(u"结帐日期"_qs)) c.ClosingDayOffset = static_cast<int>(r->SYSVAL);
+    if (const SystemRow* r = p.find(u"允许负库存"_qs)) c.AllowNegativeStock = r->SYSVAL == 1;
+    c.ListPickAllowed = p.has(u"物料编码体系"_qs);
+    if (const SystemRow* r = p.find(u"打印状态板"_qs)) c.ShowPrintOptions = r->SYSVAL != 0;
+    if (const SystemRow* r = p.find(u"记录交易价格"_qs)) c.RememberDealPrice = r->SYSVAL != 0;
+    if (const SystemRow* r = p.find(u"调用交易价格"_qs)) c.UseLastDealPrice = r->SYSVAL != 0;
+    if (const SystemRow* r = p.find(u"调用商品折扣"_qs)) c.RoundDiscountPrice = r->SYSVAL != 0;
+    c.PeriodEnd = PeriodEndFor(c.PeriodStart);
+    c.AmountDecimals = static_cast<int>(p.SysValueOf(u"金额位数"_qs));
+    c.SizeCodeSegment = {static_cast<int>(p.SysValueOf(u"规格起始位置"_qs)),
+                         static_cast<int>(p.SysValueOf(u"规格代码长度"_qs))};
+    c.GoodsCodeSegment = {static_cast<int>(p.SysValueOf(u"主面料起始位置"_qs)),
+                          static_cast<int>(p.SysValueOf(u"主面料代码长度"_qs))};
+}
+
+}  // namespace jinlv

@@ -1,0 +1,38 @@
+#include "store/Numbering.h"
+
+#include <cmath>
+
+#include "store/Database.h"
+#include "store/Notice.h"
+
+namespace jinlv {
+
+namespace {
+constexpr int kNumberWidth = 7;
+
+qint64 counterValue(const QVariant& v) { return static_cast<qint64>(std::llround(stored::toNumber(v))); }
+}  // namespace
+
+QString ZeroPad(qint64 value, int width) {
+    const QString digits = QString::number(value);
+    if (digits.size() > width) {
+        notify(NoticeIcon::Information, u"编号溢出"_qs);
+        return u"溢出编号"_qs;
+    }
+    return QString(width - digits.size(), u'0') + digits;
+}
+
+QString PeekNumber(const Database& db, const QString& kind) {
+    const auto row = db.queryOne(u"SELECT QZMC, BHZ FROM SysFzBh WHERE QZ = ?"_qs, {kind});
+    if (!row) return {};
+    return row->text(u"QZMC"_qs).trimmed() + ZeroPad(counterValue(row->value(u"BHZ"_qs)) + 1, kNumberWidth);
+}
+
+QString TakeNumber(Database& db, const QString& kind) {
+    const auto row =
+        db.queryOne(u"UPDATE SysFzBh SET BHZ = COALESCE(BHZ, 0) + 1 WHERE QZ = ? RETURNING QZMC, BHZ"_qs, {kind});
+    if (!row) return {};
+    return row->text(u"QZMC"_qs).trimmed() + ZeroPad(counterValue(row->value(u"BHZ"_qs)), kNumberWidth);
+}
+
+}  // namespace jinlv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+namespace jinlv {
+
+class Database;
+
+// One row of SYSFZXX.
+struct SystemRow {
+    QString SYSID;
+    QDate SYSDATE;
+    qint64 SYSVAL = 0;
+    QString SYSTEXT;
+};
+
+// The system parameter rows, read once and held for the whole run (the login context's `SystemRows`).
+// Reads work on the held rows; writes go to the database first and then to the held row.
+class SystemParameters {
+public:
+    explicit SystemParameters(Database& db) : db_(db) {}
+
+    void reload();
+    const QVector<SystemRow>& rows() const { return rows_; }
+    const SystemRow* find(const QString& name) const;
+    bool has(const QString& name) const { return find(name) != nullptr; }
+
+    // `SYSVAL` as an integer; 0 when no row has the name.
+    qint64 SysValueOf(const QString& name) const;
+    // `SYSTEXT` through the text normaliser (a single blank when empty); empty text when no row has the name.
+    QString SysTextOf(const QString& name) const;
+    QDate SysDateOf(const QString& name) const;
+
+    // Edits the row's value, adding the row when there is none.
+    void SetSysValue(const QString& name, qint64 value);
+    void SetSysText(const QString& name, const QString& text);
+    void SetSysDate(const QString& name, const QDate& date);
+    // Adds 1 to the stock posting sequence ("库存记帐顺序") and returns the new value; 0 when the row is missing.
+    qint64 NextPostingSequence();
+
+    Database& database() { return db_; }
+
+private:
+    void ensureRow(const QString& name);
+    SystemRow* findMutable(const QString& name);
+    SystemRow* heldRow(const QString& name);
+
+    Database& db_;
+    QVector<SystemRow> rows_;
+    QHash<QString, int> index_;
+};
+
+}  // namespace jinlv
