@@ -210,6 +210,12 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) const 
 }
 
 int Database::exec(const QString& sql, const QVariantList& params) {
+    if (params.isEmpty() && engine() == Engine::Postgres) {
+        // The server prepares only data statements; the rest (CREATE, DROP, SET ...) run as they are.
+        QSqlQuery q(db_);
+        if (!q.exec(sql)) fail(q.lastError(), sql);
+        return q.numRowsAffected();
+    }
     QSqlQuery& q = prepared(sql);
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
     if (!q.exec()) {

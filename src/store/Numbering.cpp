@@ -10,14 +10,22 @@ namespace jinlv {
 namespace {
 constexpr int kNumberWidth = 7;
 
+const QString kOverflowNumber = u"溢出编号"_qs;
+
 qint64 counterValue(const QVariant& v) { return static_cast<qint64>(std::llround(stored::toNumber(v))); }
+
+// The prefix and the padded counter; an overflowing counter gives the overflow text alone.
+QString formatNumber(const Row& row, qint64 counter) {
+    const QString padded = ZeroPad(counter, kNumberWidth);
+    return padded == kOverflowNumber ? padded : row.text(u"QZMC"_qs).trimmed() + padded;
+}
 }  // namespace
 
 QString ZeroPad(qint64 value, int width) {
     const QString digits = QString::number(value);
     if (digits.size() > width) {
         notify(NoticeIcon::Information, u"编号溢出"_qs);
-        return u"溢出编号"_qs;
+        return kOverflowNumber;
     }
     return QString(width - digits.size(), u'0') + digits;
 }
@@ -25,14 +33,14 @@ QString ZeroPad(qint64 value, int width) {
 QString PeekNumber(const Database& db, const QString& kind) {
     const auto row = db.queryOne(u"SELECT QZMC, BHZ FROM SysFzBh WHERE QZ = ?"_qs, {kind});
     if (!row) return {};
-    return row->text(u"QZMC"_qs).trimmed() + ZeroPad(counterValue(row->value(u"BHZ"_qs)) + 1, kNumberWidth);
+    return formatNumber(*row, counterValue(row->value(u"BHZ"_qs)) + 1);
 }
 
 QString TakeNumber(Database& db, const QString& kind) {
     const auto row =
         db.queryOne(u"UPDATE SysFzBh SET BHZ = COALESCE(BHZ, 0) + 1 WHERE QZ = ? RETURNING QZMC, BHZ"_qs, {kind});
     if (!row) return {};
-    return row->text(u"QZMC"_qs).trimmed() + ZeroPad(counterValue(row->value(u"BHZ"_qs)), kNumberWidth);
+    return formatNumber(*row, counterValue(row->value(u"BHZ"_qs)));
 }
 
 }  // namespace jinlv

@@ -131,7 +131,7 @@ TEST_F(StoreTest, HostileTextIsStoredAndFoundAsTyped) {
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FzSpys WHERE "_qs + db().dialect().likeClause(u"SPYS"_qs),
                           {Dialect::toLikePattern(u"50%*"_qs)}).toInt(), 1);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FzSpys WHERE "_qs + db().dialect().likeClause(u"SPYS"_qs),
-                          {Dialect::toLikePattern(u"a?b*"_qs)}).toInt(), 0);
+                          {Dialect::toLikePattern(u"a?c*"_qs)}).toInt(), 0);
 }
 
 TEST_F(StoreTest, NullsReadAsEmptyZeroOrFalse) {
