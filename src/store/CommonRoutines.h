@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "store/LoginContext.h"
 #include "store/Money.h"
 
 namespace jinlv {
@@ -45,10 +46,8 @@ QString ConditionCaption(const QString& condition);
 QString DigitToCapital(const QString& digit);
 
 // Where the goods code and the size code sit inside a scanned bar code (start is 1-based; 0 = not set up).
-struct CodeSegment {
-    int start = 0;
-    int length = 0;
-};
+// The same type as the segments of the login context, so they can be passed as they are.
+using CodeSegment = BarcodeSegment;
 QString GoodsCodeOf(const QString& code, CodeSegment segment);
 QString SizeCodeOf(const QString& code, CodeSegment segment);
 

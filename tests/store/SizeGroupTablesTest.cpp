@@ -14,9 +14,10 @@ class SizeGroupTablesTest : public test::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        if (!db().tableExists(u"FZSPLB"_qs)) db().exec(u"CREATE TABLE FZSPLB (SPLB TEXT, QS INTEGER)"_qs);
+        if (!db().tableExists(u"FZSPLB"_qs))
+            db().execScript(u"CREATE TABLE FZSPLB (SPLB TEXT, QS INTEGER)"_qs);
         if (!db().tableExists(u"FzSpgg"_qs))
-            db().exec(u"CREATE TABLE FzSpgg (SPLB TEXT, ID INTEGER, SPGG TEXT, ZT BOOLEAN)"_qs);
+            db().execScript(u"CREATE TABLE FzSpgg (SPLB TEXT, ID INTEGER, SPGG TEXT, ZT BOOLEAN)"_qs);
         db().transaction([&] {
             db().exec(u"DELETE FROM FzSpgg"_qs);
             db().exec(u"DELETE FROM FZSPLB"_qs);
@@ -137,13 +138,18 @@ TEST_F(SizeGroupTablesTest, ColumnsInOwnAndMasterLayout) {
         int column;
     };
     const Case cases[] = {
-        {u"140"_qs, kKids, kKids, 3},                               // own layout: third size in use
-        {u"M"_qs, kKids, kKids, 4},   {u"140"_qs, kKids, kAll, 0},  // its slot 4 is not used in the master
-                                                                    // layout
-        {u"M"_qs, kKids, kAll, 4},  // slot 5 is the master's fourth size in use (XL)
-        {u"110"_qs, kKids, kAll, 1},  {u"130"_qs, kKids, kKids, 0},  // named but not in use
-        {u"130"_qs, kKids, kAll, 0},  {u"XL"_qs, kAll, kAll, 4},        {u"s3"_qs, kShoes, kAll, 3},
-        {u"s6"_qs, kShoes, kAll, 0},  {u"S"_qs, u"无此类"_qs, kAll, 0},
+        {u"140"_qs, kKids, kKids, 3},  // own layout: third size in use
+        {u"M"_qs, kKids, kKids, 4},
+        {u"140"_qs, kKids, kAll, 0},  // its slot 4 is not used in the master
+                                      // layout
+        {u"M"_qs, kKids, kAll, 4},    // slot 5 is the master's fourth size in use (XL)
+        {u"110"_qs, kKids, kAll, 1},
+        {u"130"_qs, kKids, kKids, 0},  // named but not in use
+        {u"130"_qs, kKids, kAll, 0},
+        {u"XL"_qs, kAll, kAll, 4},
+        {u"s3"_qs, kShoes, kAll, 3},
+        {u"s6"_qs, kShoes, kAll, 0},
+        {u"S"_qs, u"无此类"_qs, kAll, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(t.SizeColumn(c.size, c.category, c.report), c.column)
