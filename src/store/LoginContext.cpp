@@ -1,8 +1,11 @@
 #include "store/LoginContext.h"
 
+#include "store/CommonRoutines.h"
 #include "store/SystemParameters.h"
 
 namespace jinlv {
+
+bool LoginContext::InOpenPeriod(const QDate& d) const { return InPeriod(d, PeriodStart, PeriodEnd); }
 
 QDate PeriodEndFor(const QDate& start) {
     if (!start.isValid()) return {};

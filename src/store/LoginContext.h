@@ -39,7 +39,7 @@ struct LoginContext {
 
     // The open period as year + two-digit month, e.g. "200403".
     QString OpenPeriodText() const { return PeriodYear + PeriodMonthText; }
-    bool InOpenPeriod(const QDate& d) const { return d.isValid() && PeriodStart <= d && d <= PeriodEnd; }
+    bool InOpenPeriod(const QDate& d) const;
 };
 
 // The last day of a period that starts on `start`: the same day one calendar month later, less one day.

@@ -1,12 +1,9 @@
 #include "store/SystemParameters.h"
 
+#include "store/CommonRoutines.h"
 #include "store/Database.h"
 
 namespace jinlv {
-
-namespace {
-QString normalisedText(const QString& text) { return text.trimmed().isEmpty() ? u" "_qs : text; }
-}  // namespace
 
 void SystemParameters::reload() {
     const RowSet rs = db_.query(u"SELECT SYSID, SYSDATE, SYSVAL, SYSTEXT FROM SYSFZXX"_qs);
@@ -37,7 +34,7 @@ qint64 SystemParameters::SysValueOf(const QString& name) const {
 
 QString SystemParameters::SysTextOf(const QString& name) const {
     const SystemRow* r = find(name);
-    return r ? normalisedText(r->SYSTEXT) : QString();
+    return r ? NzText(r->SYSTEXT) : QString();
 }
 
 QDate SystemParameters::SysDateOf(const QString& name) const {

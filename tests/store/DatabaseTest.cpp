@@ -218,3 +218,29 @@ TEST(DatabaseScript, SplitsOnSemicolonsOutsideQuotesAndComments) {
 
 }  // namespace
 }  // namespace jinlv
+
+#include <unistd.h>
+
+namespace jinlv {
+namespace {
+
+TEST(DatabaseOpen, ReadOnlyFileIsRefusedBeforeAnythingIsWritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/LanxDb.db"_qs;
+    { auto db = Database::open(u"sqlite:"_qs + path, Database::OpenMode::Create); CreateDeliveredDatabase(*db); }
+    QFile::remove(path + u"-wal"_qs);
+    QFile::remove(path + u"-shm"_qs);
+    QFile(path).setPermissions(QFile::ReadOwner);
+    try {
+        Database::open(u"sqlite:"_qs + path);
+        ADD_FAILURE() << "opened a read-only file for writing";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::ReadOnly);
+        EXPECT_TRUE(e.message().contains(path));
+    }
+    EXPECT_FALSE(QFile::exists(path + u"-wal"_qs));
+}
+
+}  // namespace
+}  // namespace jinlv
