@@ -174,7 +174,7 @@ void Database::fail(const QSqlError& error, const QString& sql) const {
     throw DbError(DbError::Kind::Statement, text, sql.simplified().left(300), code);
 }
 
-RowSet Database::query(const QString& sql, const QVariantList& params) const {
+QSqlQuery& Database::run(const QString& sql, const QVariantList& params) const {
     QSqlQuery& q = prepared(sql);
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
     if (!q.exec()) {
@@ -182,6 +182,11 @@ RowSet Database::query(const QString& sql, const QVariantList& params) const {
         q.finish();
         fail(e, sql);
     }
+    return q;
+}
+
+RowSet Database::query(const QString& sql, const QVariantList& params) const {
+    QSqlQuery& q = run(sql, params);
     const QSqlRecord rec = q.record();
     QStringList names;
     names.reserve(rec.count());
@@ -216,13 +221,7 @@ int Database::exec(const QString& sql, const QVariantList& params) {
         if (!q.exec(sql)) fail(q.lastError(), sql);
         return q.numRowsAffected();
     }
-    QSqlQuery& q = prepared(sql);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
-    if (!q.exec()) {
-        const QSqlError e = q.lastError();
-        q.finish();
-        fail(e, sql);
-    }
+    QSqlQuery& q = run(sql, params);
     const int affected = q.numRowsAffected();
     q.finish();
     return affected;

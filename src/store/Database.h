@@ -64,6 +64,8 @@ private:
     void rollback();
     [[noreturn]] void fail(const class QSqlError& error, const QString& sql) const;
     class QSqlQuery& prepared(const QString& sql) const;
+    // Binds and executes a cached statement; throws a DbError on failure.
+    class QSqlQuery& run(const QString& sql, const QVariantList& params) const;
 
     QString url_;
     QString location_;
