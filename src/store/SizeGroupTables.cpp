@@ -90,4 +90,19 @@ int SizeGroupTables::AllSizesColumn(int slot) const {
     return all->inUsePositionBySlot[slot];
 }
 
+QStringList SizeGroupTables::ReportSizeHeadings(const QString& reportCategory) const {
+    QStringList headings;
+    const int n = SizeCount(reportCategory);
+    for (int i = 1; i <= n; ++i) headings << SizeName(i, reportCategory);
+    headings << kOtherSizeName;
+    return headings;
+}
+
+int SizeGroupTables::ReportSizeColumn(const QString& sizeName, const QString& goodsCategory,
+                                      const QString& reportCategory) const {
+    const int sizeColumns = SizeCount(reportCategory);
+    const int column = SizeColumn(sizeName, goodsCategory, reportCategory);
+    return column >= 1 && column <= sizeColumns ? column : sizeColumns + 1;
+}
+
 }  // namespace jinlv

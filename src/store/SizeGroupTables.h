@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 
@@ -62,6 +63,13 @@ public:
     int SizeColumn(const QString& sizeName, const QString& category, const QString& reportCategory) const;
     // The position among the sizes "(全部)" uses of the one in slot; 0 when "(全部)" does not use that slot.
     int AllSizesColumn(int slot) const;
+
+    // Size placement of a report over report category C: SizeCount(C) size columns headed SizeName(1..), then
+    // one column "另计". ReportSizeColumn gives the 1-based column of a line's quantity: its SizeColumn when
+    // that is one of the size columns, otherwise the "另计" column (SizeCount(C) + 1).
+    QStringList ReportSizeHeadings(const QString& reportCategory) const;
+    int ReportSizeColumn(const QString& sizeName, const QString& goodsCategory,
+                         const QString& reportCategory) const;
 
     // Categories in the order of their names.
     const QVector<SizeCategory>& categories() const { return categories_; }
