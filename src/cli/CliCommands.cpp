@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "cli/PrintCommand.h"
 #include "store/Database.h"
 #include "store/DatabaseSetup.h"
 
@@ -34,6 +35,7 @@ struct Command {
 const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table = {
         {u"init"_qs, {u"init    建立交付的数据库（已有数据库时拒绝）"_qs, init}},
+        {u"print"_qs, {u"print 类别 编号 --pdf 文件    按默认报表模板把单据或档案输出为 PDF"_qs, PrintToPdf}},
     };
     return table;
 }

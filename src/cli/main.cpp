@@ -1,13 +1,15 @@
 // jinlv-cli: the shop program's command-line tools.
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include "cli/CliCommands.h"
 #include "store/StartOptions.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Printing to PDF lays out text, which needs Qt's GUI side; the tools never show a window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"jinlv"_qs);
     QCoreApplication::setApplicationVersion(QStringLiteral(JINLV_VERSION));
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     parser.addVersionOption();
     jinlv::AddStartOptions(parser);
+    // Options after the command belong to the command (print … --pdf FILE).
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addPositionalArgument(u"command"_qs, jinlv::cli::CommandSummary());
     parser.process(app);
 

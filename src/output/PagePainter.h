@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "output/PageLayout.h"
+#include "output/PageSettings.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPageLayout;
+class QPrinter;
+
+namespace jinlv {
+
+class ReportTable;
+
+// Draws laid-out report pages with one painter, whatever the device: a printer, a PDF file or the preview's
+// page image. The painter's coordinates must be twips from the paper's top-left corner.
+void PaintPage(QPainter& painter, const ReportTable& table, const PageLayout& layout,
+               const PageDrawing& page);
+
+// The paper of a page layout in twips (1 point = 20 twips).
+QSize PaperSizeInTwips(const QPageLayout& pageLayout);
+
+// Every page in order, with a page break between pages; the device is set to print up to the paper's edge.
+// Returns the number of pages.
+int PrintReportPages(QPagedPaintDevice& device, const ReportTable& table, const PageSettings& settings,
+                     const QString& companyName, const QDate& printDate);
+int PrintReportPages(QPrinter& printer, const ReportTable& table, const PageSettings& settings,
+                     const QString& companyName, const QDate& printDate);
+// A PDF file of every page, on the paper given (A4 when empty). Returns false when the file cannot be
+// written.
+bool WriteReportPdf(const QString& path, const ReportTable& table, const PageSettings& settings,
+                    const QString& companyName, const QDate& printDate, const QPageLayout* paper = nullptr);
+
+// The preview's picture of one page: the whole paper at 15 twips per pixel, cleared to white first.
+constexpr int kTwipsPerPixel = 15;
+QImage RenderPreviewPage(const ReportTable& table, const PageSettings& settings, const PageLayout& layout,
+                         int page, const QString& companyName, const QDate& printDate);
+
+}  // namespace jinlv

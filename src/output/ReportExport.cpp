@@ -1,0 +1,105 @@
+#include "output/ReportExport.h"
+
+#include <xlsxwriter.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextTable>
+
+#include "output/ReportTable.h"
+
+namespace jinlv {
+
+namespace {
+
+// "1,234.50" and "-12" are numbers; codes with a leading zero ("001") stay text, as the operator typed them.
+bool plainNumber(QStringView text, double* value) {
+    static const QRegularExpression pattern(u"^-?(?:0|[1-9]\\d{0,2}(?:,\\d{3})+|[1-9]\\d*)(?:\\.\\d+)?$"_qs);
+    if (text.isEmpty() || text.size() > 20 || !pattern.match(text).hasMatch()) return false;
+    bool ok = false;
+    *value = text.toString().remove(u',').toDouble(&ok);
+    return ok;
+}
+
+QString xlsxError(lxw_error error) {
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+QString folderProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists()) return u"文件夹不存在：%1"_qs.arg(info.absolutePath());
+    return {};
+}
+
+}  // namespace
+
+ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
+    if (const QString problem = folderProblem(path); !problem.isEmpty()) return {false, problem};
+    // The library keeps its row buffers in temporary files; give it a folder of its own.
+    QTemporaryDir scratch;
+    const QByteArray scratchPath = QFile::encodeName(scratch.path());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = scratch.isValid() ? const_cast<char*>(scratchPath.constData()) : nullptr;
+    options.use_zip64 = LXW_TRUE;
+    const QByteArray fileName = QFile::encodeName(path);
+    lxw_workbook* workbook = workbook_new_opt(fileName.constData(), &options);
+    if (!workbook) return {false, u"无法建立文件：%1"_qs.arg(path)};
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "报表");
+
+    const QVector<int> columns = table.visibleColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        worksheet_set_column(sheet, i, i, std::max(table.columnWidth(columns[i]) / 120.0, 4.0), nullptr);
+
+    lxw_error failure = LXW_NO_ERROR;
+    QByteArray utf8;
+    for (int r = 0; r < table.rowCount() && failure == LXW_NO_ERROR; ++r) {
+        for (int i = 0; i < columns.size(); ++i) {
+            const QStringView text = table.textView(r, columns[i]);
+            if (text.isEmpty()) continue;
+            double number = 0;
+            if (r > 0 && plainNumber(text, &number)) {
+                failure = worksheet_write_number(sheet, r, i, number, nullptr);
+            } else {
+                utf8 = text.toUtf8();
+                failure = worksheet_write_string(sheet, r, i, utf8.constData(), nullptr);
+            }
+            if (failure != LXW_NO_ERROR) break;
+        }
+    }
+    const lxw_error closed = workbook_close(workbook);
+    if (failure != LXW_NO_ERROR) return {false, u"写入表格失败：%1"_qs.arg(xlsxError(failure))};
+    if (closed != LXW_NO_ERROR) return {false, u"无法保存文件 %1：%2"_qs.arg(path, xlsxError(closed))};
+    return {true, {}};
+}
+
+ExportResult ExportOdt(const ReportTable& table, const QString& path) {
+    if (const QString problem = folderProblem(path); !problem.isEmpty()) return {false, problem};
+    if (table.rowCount() == 0 || table.columnCount() == 0) return {false, u"报表没有内容，无法导出"_qs};
+    QTextDocument document;
+    document.setDefaultFont(table.font());
+    QTextCursor cursor(&document);
+    QTextTableFormat format;
+    format.setCellPadding(2);
+    format.setBorder(0.5);
+    format.setBorderCollapse(true);
+    QTextTable* grid = cursor.insertTable(table.rowCount(), table.columnCount(), format);
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QString text = table.text(r, c).trimmed();
+            if (!text.isEmpty()) grid->cellAt(r, c).firstCursorPosition().insertText(text);
+        }
+    QTextDocumentWriter writer(path, "odf");
+    if (!writer.write(&document)) {
+        const QString why = writer.device() ? writer.device()->errorString() : QString();
+        return {false, u"无法保存文件 %1%2"_qs.arg(path, why.isEmpty() ? QString() : u"："_qs + why)};
+    }
+    return {true, {}};
+}
+
+}  // namespace jinlv

@@ -1,0 +1,59 @@
+#include "output/TemplatePath.h"
+
+#include <QDir>
+#include <QFile>
+
+// The delivered templates live in the core library's resources; a static library keeps them only when asked.
+static void initReportResources() {
+    Q_INIT_RESOURCE(report);
+}
+
+namespace jinlv {
+
+namespace {
+const QString kResourceFolder = u":/report"_qs;
+
+void ensureResources() {
+    static const bool done = [] {
+        initReportResources();
+        return true;
+    }();
+    (void)done;
+}
+}  // namespace
+
+QString TemplatePath(const QString& reportDir, const QString& fileName) {
+    return QDir::cleanPath(reportDir) + u'/' + fileName.trimmed();
+}
+
+QStringList DefaultTemplateNames() {
+    ensureResources();
+    return QDir(kResourceFolder).entryList(QDir::Files, QDir::Name);
+}
+
+QString DefaultTemplateText(const QString& fileName) {
+    ensureResources();
+    QFile file(kResourceFolder + u'/' + fileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList InstallDefaultTemplates(const QString& dataDir) {
+    ensureResources();
+    const QString reportDir = dataDir + u"/report"_qs;
+    QDir().mkpath(reportDir);
+    QStringList copied;
+    for (const QString& name : DefaultTemplateNames()) {
+        const QString target = TemplatePath(reportDir, name);
+        if (QFile::exists(target)) continue;
+        if (QFile::copy(kResourceFolder + u'/' + name, target)) {
+            // Resource files are read-only; the shop must be able to edit its copy.
+            QFile::setPermissions(target,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            copied << name;
+        }
+    }
+    return copied;
+}
+
+}  // namespace jinlv

@@ -1,0 +1,115 @@
+#include "output/TemplateRenderer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <kainjow/mustache.hpp>
+
+#include "store/Notice.h"
+
+namespace jinlv {
+
+namespace {
+namespace mustache = kainjow::mustache;
+
+mustache::data toMustache(const QVariant& v) {
+    switch (v.metaType().id()) {
+        case QMetaType::QVariantMap: {
+            mustache::data object{mustache::data::type::object};
+            const QVariantMap map = v.toMap();
+            for (auto it = map.begin(); it != map.end(); ++it)
+                object.set(it.key().toStdString(), toMustache(it.value()));
+            return object;
+        }
+        case QMetaType::QVariantList: {
+            mustache::data list{mustache::data::type::list};
+            for (const QVariant& item : v.toList()) list.push_back(toMustache(item));
+            return list;
+        }
+        case QMetaType::Bool:
+            return mustache::data(v.toBool());
+        default:
+            return mustache::data(v.toString().toStdString());
+    }
+}
+
+constexpr double kPageMarginMm = 12.0;
+}  // namespace
+
+std::optional<QString> RenderMustache(const QString& templateText, const QVariantMap& data, QString* error) {
+    mustache::mustache tmpl(templateText.toStdString());
+    if (!tmpl.is_valid()) {
+        if (error) *error = QString::fromStdString(tmpl.error_message());
+        return std::nullopt;
+    }
+    std::string out = tmpl.render(toMustache(data));
+    if (!tmpl.is_valid()) {
+        if (error) *error = QString::fromStdString(tmpl.error_message());
+        return std::nullopt;
+    }
+    return QString::fromStdString(out);
+}
+
+std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes, const QString& templatePath,
+                                      const PrintSelection& selection, const TemplateDataOptions& options) {
+    const QString path = QFileInfo(templatePath).absoluteFilePath();
+    if (!QFileInfo(path).isFile()) {
+        notify(NoticeIcon::Warning, u"找不到报表文件：%1"_qs.arg(path));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        notify(NoticeIcon::Warning, u"无法读取报表文件：%1\n%2"_qs.arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    // A template that cannot be parsed is reported before the database is touched.
+    QString error;
+    if (!RenderMustache(text, {}, &error)) {
+        notify(NoticeIcon::Warning, u"报表文件有误：%1\n%2"_qs.arg(path, error));
+        return std::nullopt;
+    }
+    const auto data = CollectTemplateData(db, sizes, selection, options);
+    if (!data) {
+        notify(NoticeIcon::Information, u"没有要打印的记录：%1"_qs.arg(selection.keyValue));
+        return std::nullopt;
+    }
+    auto html = RenderMustache(text, *data, &error);
+    if (!html) notify(NoticeIcon::Warning, u"报表文件有误：%1\n%2"_qs.arg(path, error));
+    return html;
+}
+
+std::unique_ptr<QTextDocument> TemplateDocument(const QString& html) {
+    auto document = std::make_unique<QTextDocument>();
+    QFont font(u"宋体"_qs);
+    font.setPointSizeF(10);
+    document->setDefaultFont(font);
+    document->setHtml(html);
+    return document;
+}
+
+void PrintTemplateDocument(QTextDocument& document, QPagedPaintDevice& device) {
+    document.print(&device);
+}
+
+bool WriteTemplatePdf(const QString& html, const QString& pdfPath) {
+    QFile probe(pdfPath);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        notify(NoticeIcon::Warning, u"无法写入文件：%1\n%2"_qs.arg(pdfPath, probe.errorString()));
+        return false;
+    }
+    probe.close();
+    QPdfWriter writer(pdfPath);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                                     QPageLayout::Millimeter));
+    writer.setResolution(300);
+    auto document = TemplateDocument(html);
+    PrintTemplateDocument(*document, writer);
+    return QFileInfo(pdfPath).size() > 0;
+}
+
+}  // namespace jinlv

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+#include "output/PrintSelection.h"
+#include "output/TemplateData.h"
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace jinlv {
+
+class Database;
+class SizeGroupTables;
+
+// Fills a Mustache template with data. On a syntax error gives nothing and the parser's explanation in
+// *error.
+std::optional<QString> RenderMustache(const QString& templateText, const QVariantMap& data,
+                                      QString* error = nullptr);
+
+// Renders the template file for the selection into HTML. A missing, unreadable or broken template, or a
+// selection without its record, is told to the operator (naming the file or the key) and gives nothing.
+std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes, const QString& templatePath,
+                                      const PrintSelection& selection,
+                                      const TemplateDataOptions& options = {});
+
+// The rendered HTML as a paginated document for the printer, the preview or a PDF file.
+std::unique_ptr<QTextDocument> TemplateDocument(const QString& html);
+void PrintTemplateDocument(QTextDocument& document, QPagedPaintDevice& device);
+// Writes an A4 PDF; false (and a notice naming the file) when it cannot be written.
+bool WriteTemplatePdf(const QString& html, const QString& pdfPath);
+
+}  // namespace jinlv
