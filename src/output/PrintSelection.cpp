@@ -64,4 +64,10 @@ QString SelectionCaption(const PrintSelection& selection) {
     return {};
 }
 
+QString KindCaption(const QString& kind) {
+    for (const Source& s : kSources)
+        if (kind == text(s.kind)) return text(s.caption);
+    return {};
+}
+
 }  // namespace jinlv

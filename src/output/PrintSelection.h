@@ -30,5 +30,7 @@ bool IsKnownSelection(const PrintSelection& selection);
 // The caption printed at the head of a record of the table ("销售单" …); documents that share a table are
 // told apart by their kind field when the record is read.
 QString SelectionCaption(const PrintSelection& selection);
+// The caption of a print kind ("XT" → "销退单"); empty for an unknown kind.
+QString KindCaption(const QString& kind);
 
 }  // namespace jinlv

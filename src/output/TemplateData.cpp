@@ -169,7 +169,7 @@ std::optional<QVariantMap> CollectTemplateData(Database& db, const SizeGroupTabl
 
         if (sel.table == u"Xs_xsd"_qs || sel.table == u"Cg_Jhd"_qs) {
             const QString kind = kindOfGoodsDocument(sel.table, *header);
-            data.insert(u"title"_qs, SelectionCaption(*SelectionForKind(kind, {})));
+            data.insert(u"title"_qs, KindCaption(kind));
             if (sel.table == u"Xs_xsd"_qs)
                 data.insert(u"customer"_qs,
                             recordOf(db, u"JcxxKh"_qs, u"KHBH"_qs, header->text(u"KHBH"_qs), decimals));

@@ -51,7 +51,7 @@ void ApplySystemNumbering(Database& db, SystemParameters& systemRows, const QStr
                           const QString& systemNumber) {
     const QString prefix = systemPrefix.trimmed();
     db.transaction([&] {
-        db.exec(u"UPDATE SysFzBh SET QZMC = CAST(? AS TEXT) || QZ, BHZ = ?"_qs,
+        db.exec(u"UPDATE SysFzBh SET QZMC = COALESCE(CAST(? AS TEXT), '') || QZ, BHZ = ?"_qs,
                 {prefix, LeadingNumber(systemNumber)});
         systemRows.SetSysText(kSystemPrefixRow, HasText(systemPrefix) ? systemPrefix : u" "_qs);
     });
