@@ -12,8 +12,8 @@ QVector<OperatorRow> LoadOperators(const Database& db) {
     return out;
 }
 
-LoginResult CheckLogin(const QVector<OperatorRow>& operators, const QString& chosen, const QString& typedPassword,
-                       OperatorRow* accepted) {
+LoginResult CheckLogin(const QVector<OperatorRow>& operators, const QString& chosen,
+                       const QString& typedPassword, OperatorRow* accepted) {
     if (chosen.isEmpty()) return LoginResult::NoOperatorChosen;
     for (const OperatorRow& op : operators) {
         if (op.USENAME != chosen) continue;

@@ -20,7 +20,7 @@ QVector<OperatorRow> LoadOperators(const Database& db);
 
 // Walks the operators from the first; at the row named `chosen` compares the typed password with its key.
 // On acceptance `accepted` receives the row.
-LoginResult CheckLogin(const QVector<OperatorRow>& operators, const QString& chosen, const QString& typedPassword,
-                       OperatorRow* accepted = nullptr);
+LoginResult CheckLogin(const QVector<OperatorRow>& operators, const QString& chosen,
+                       const QString& typedPassword, OperatorRow* accepted = nullptr);
 
 }  // namespace jinlv

@@ -4,19 +4,51 @@
 
 namespace jinlv {
 
-Rights::Rights(const Database& db, const QString& operatorName, const QString& functionName) {
-    if (operatorName.isEmpty() || functionName.isEmpty()) return;
-    const auto row = db.queryOne(
-        u"SELECT FZUSE.USENAME, FZUSE.GroupName, FzUserQx.XTMC, FzUserQx.SXH, FzUserQx.SecCX, FzUserQx.SecCZ, "
-        "FzUserQx.SecAdd, FzUserQx.SecEdit, FzUserQx.SecDel, FzUserQx.SecPrint, FzUserQx.SecSH, FzUserQx.SecCB "
+Rights::Rights(const Database& db, const QString& operatorName, const QString& functionName) : db_(&db) {
+    UserQxsz(operatorName, functionName);
+}
+
+void Rights::UserQxsz(const QString& operatorName, const QString& functionName) {
+    requestedName_ = operatorName;
+    requestedXtmc_ = functionName;
+    load();
+}
+
+void Rights::setUserName(const QString& operatorName) {
+    requestedName_ = operatorName;
+    if (!requestedXtmc_.isEmpty()) load();
+}
+
+void Rights::setUserXtmc(const QString& functionName) {
+    requestedXtmc_ = functionName;
+    if (!requestedName_.isEmpty()) load();
+}
+
+void Rights::clear() {
+    userName_.clear();
+    userGroup_.clear();
+    xtmc_.clear();
+    userKey_.clear();
+    SecCX = SecCZ = SecAdd = SecEdit = SecDel = SecPrint = SecSH = SecCB = false;
+}
+
+void Rights::load() {
+    clear();
+    if (!db_ || requestedName_.isEmpty() || requestedXtmc_.isEmpty()) return;
+    const auto row = db_->queryOne(
+        u"SELECT FZUSE.USENAME, FZUSE.KEY, FZUSE.GroupName, FzUserQx.XTMC, FzUserQx.SXH, FzUserQx.SecCX, "
+        "FzUserQx.SecCZ, FzUserQx.SecAdd, FzUserQx.SecEdit, FzUserQx.SecDel, FzUserQx.SecPrint, "
+        "FzUserQx.SecSH, "
+        "FzUserQx.SecCB "
         "FROM (FZUSE LEFT JOIN FzUserGroup ON FZUSE.GroupName = FzUserGroup.GroupName) "
         "LEFT JOIN FzUserQx ON FzUserGroup.GroupName = FzUserQx.GroupName "
         "WHERE FZUSE.USENAME = ? AND FzUserQx.XTMC = ? ORDER BY FzUserQx.SXH"_qs,
-        {operatorName, functionName});
+        {requestedName_, requestedXtmc_});
     if (!row) return;
     userName_ = row->text(u"USENAME"_qs);
     userGroup_ = row->text(u"GroupName"_qs);
     xtmc_ = row->text(u"XTMC"_qs);
+    userKey_ = row->text(u"KEY"_qs);
     // Any non-zero value grants: 1 "可用" and 2 "*".
     SecCX = row->integer(u"SecCX"_qs) != 0;
     SecCZ = row->integer(u"SecCZ"_qs) != 0;

@@ -24,9 +24,12 @@ TEST_F(StoreTest, DeliveredSystemOperatorLogsInWithAnEmptyPassword) {
 TEST(PasswordHash, TrimmedCaseSensitiveComparison) {
     const QString stored = HashPassword(u"  Secret9 "_qs);
     EXPECT_NE(stored, u"Secret9"_qs);
-    struct Case { QString typed; bool ok; } cases[] = {
-        {u"Secret9"_qs, true}, {u"  Secret9"_qs, true}, {u"Secret9\t "_qs, true},
-        {u"secret9"_qs, false}, {u"SECRET9"_qs, false}, {u""_qs, false}, {u"Secret"_qs, false}};
+    struct Case {
+        QString typed;
+        bool ok;
+    } cases[] = {{u"Secret9"_qs, true},  {u"  Secret9"_qs, true}, {u"Secret9\t "_qs, true},
+                 {u"secret9"_qs, false}, {u"SECRET9"_qs, false},  {u""_qs, false},
+                 {u"Secret"_qs, false}};
     for (const Case& c : cases) EXPECT_EQ(VerifyPassword(c.typed, stored), c.ok) << c.typed.toStdString();
     // A key left empty accepts only an empty password; a key that is not a hash accepts nothing.
     EXPECT_TRUE(VerifyPassword(u" "_qs, QString()));
