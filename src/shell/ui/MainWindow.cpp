@@ -1,0 +1,140 @@
+#include "shell/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "shell/ui/CommandDispatcher.h"
+#include "shell/ui/DesktopWindow.h"
+#include "shell/ui/LoginDialog.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/SplashWindow.h"
+#include "shell/ui/UiResources.h"
+#include "store/Database.h"
+#include "store/Session.h"
+
+namespace jinlv {
+
+QString MainWindow::DefaultCaption() {
+    return tr("岚岫计算机技术有限公司");
+}
+
+MainWindow::MainWindow(Session* session, const ScreenRegistry& registry, const StartOptions& options,
+                       QWidget* parent)
+    : QMainWindow(parent), session_(session), registry_(registry), options_(options) {
+    InitUiResources();
+    setObjectName(u"MDIForm1"_qs);
+    setWindowTitle(DefaultCaption());
+    setWindowIcon(QIcon(u":/icons/app.svg"_qs));
+    area_ = new QMdiArea(this);
+    area_->setObjectName(u"MdiArea"_qs);
+    area_->setBackground(Qt::white);
+    // Opening a screen must not maximise it just because the desktop behind it is maximised.
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(area_);
+    if (session_) dispatcher_ = new CommandDispatcher(*session_, registry_, area_, this);
+    exitHandler_ = [] { QCoreApplication::exit(0); };
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    setLoggedInState(false);
+}
+
+MainWindow::~MainWindow() {
+    if (about_) delete about_.data();
+}
+
+void MainWindow::load() {
+    const bool loggedIn = session_ && session_->context.LoggedIn;
+    if (loggedIn) {
+        LoadLoginContext(*session_);
+        panels_[3]->setText(tr("操作人员：") + session_->context.OperatorName);
+        panels_[2]->setText(session_->context.GroupName);
+        setWindowTitle(MainWindowCaption(session_->db()));
+        createDesktop();
+    }
+    setLoggedInState(loggedIn);
+}
+
+void MainWindow::showStartFailure(const QString& reason) {
+    statusBar()->show();
+    statusBar()->showMessage(reason);
+}
+
+QString MainWindow::panelText(int panel) const {
+    return panel >= 1 && panel <= panels_.size() ? panels_[panel - 1]->text() : QString();
+}
+
+void MainWindow::setLoggedInState(bool loggedIn) {
+    toolbar_->setVisible(loggedIn);
+    settingsMenu_->setEnabled(loggedIn);
+    // The account-book menu and the change of operator need the database.
+    bookMenu_->setEnabled(loggedIn);
+    changeOperatorAction_->setEnabled(loggedIn);
+}
+
+DesktopWindow* MainWindow::desktop() const {
+    return desktopWindow_ ? qobject_cast<DesktopWindow*>(desktopWindow_->widget()) : nullptr;
+}
+
+void MainWindow::createDesktop() {
+    auto* desk = new DesktopWindow;
+    connect(desk, &DesktopWindow::commandRequested, this,
+            [this](const QString& name, const QString& option) { dispatch(name, option); });
+    auto* window = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
+    window->setObjectName(u"FrmJm_MdWindow"_qs);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWidget(desk);
+    window->setWindowTitle(desk->windowTitle());
+    area_->addSubWindow(window);
+    window->showMaximized();
+    desktopWindow_ = window;
+    desktopShown_ = true;
+}
+
+void MainWindow::closeDesktop() {
+    if (desktopWindow_) delete desktopWindow_.data();
+    desktopShown_ = false;
+}
+
+void MainWindow::showDesktop() {
+    if (!session_ || !session_->context.LoggedIn) return;
+    if (!desktopWindow_) createDesktop();
+    desktopWindow_->showMaximized();
+    area_->setActiveSubWindow(desktopWindow_);
+}
+
+void MainWindow::dispatch(const QString& functionName, const QString& option) {
+    if (dispatcher_) dispatcher_->dispatch(functionName, option);
+}
+
+void MainWindow::changeOperator() {
+    if (!session_) return;
+    LoginDialog login(session_->db(), session_->context.DatabasePath, this);
+    login.exec();
+    if (!login.operatorAccepted()) return;
+    session_->context.OperatorName = login.acceptedOperator().USENAME;
+    session_->context.GroupName = login.acceptedOperator().GroupName;
+    session_->context.LoggedIn = true;
+    if (desktopShown_) closeDesktop();
+    load();
+}
+
+void MainWindow::askToQuit() {
+    if (AskYesNo(this, tr("确实要退出系统吗?"))) exitHandler_();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box ends the program without asking, and open screens are not asked to save.
+    event->accept();
+    exitHandler_();
+}
+
+}  // namespace jinlv

@@ -1,0 +1,95 @@
+#include "shell/ui/StartUp.h"
+
+#include <QTimer>
+#include <cstdio>
+
+#include "shell/ui/LoginDialog.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ReadmeDialog.h"
+#include "shell/ui/SplashWindow.h"
+#include "shell/ui/UiResources.h"
+#include "store/Database.h"
+#include "store/DatabaseSetup.h"
+#include "store/DbError.h"
+#include "store/Session.h"
+
+namespace jinlv {
+
+namespace {
+QString reasonOf(const std::exception& e) {
+    if (const auto* db = dynamic_cast<const DbError*>(&e)) return db->fullText().replace(u'\n', u"  "_qs);
+    return QString::fromLocal8Bit(e.what());
+}
+}  // namespace
+
+StartUp::StartUp(StartOptions options, const ScreenRegistry& registry)
+    : options_(std::move(options)), registry_(registry) {}
+
+StartUp::~StartUp() {
+    // The main window and its screens go before the session and the connection they use.
+    main_.reset();
+    splash_.reset();
+    session_.reset();
+    db_.reset();
+}
+
+MainWindow* StartUp::run() {
+    {
+        ReadmeDialog notice(UserGuideUrl(options_.dataDir));
+        if (exitWhenLoginShown_) QTimer::singleShot(0, &notice, &QDialog::accept);
+        notice.exec();
+    }
+    try {
+        db_ = OpenWorkingDatabase(options_);
+        session_ = std::make_unique<Session>(*db_, options_);
+        LoadSystemParameters(session_->context, session_->systemRows);
+
+        splash_ = std::make_unique<SplashWindow>();
+        splash_->show();
+        splash_->repaint();
+
+        LoginDialog login(*db_, session_->context.DatabasePath);
+        if (exitWhenLoginShown_) {
+            QTimer::singleShot(0, &login, [&login] {
+                std::fputs("login-shown\n", stdout);
+                std::fflush(stdout);
+                login.reject();
+            });
+        }
+        login.exec();
+        if (!login.operatorAccepted()) {
+            splash_.reset();
+            return nullptr;
+        }
+        session_->context.LoggedIn = true;
+        session_->context.OperatorName = login.acceptedOperator().USENAME;
+        session_->context.GroupName = login.acceptedOperator().GroupName;
+        splash_->repaint();
+        return openMainWindow({});
+    } catch (const std::exception& e) {
+        return openMainWindow(reasonOf(e));
+    }
+}
+
+MainWindow* StartUp::openMainWindow(const QString& failure) {
+    if (!failure.isEmpty()) {
+        // Nothing of the failed start stays behind: no connection, no session, no half-loaded window.
+        main_.reset();
+        session_.reset();
+        db_.reset();
+    }
+    try {
+        main_ = std::make_unique<MainWindow>(session_.get(), registry_, options_);
+        main_->load();
+    } catch (const std::exception& e) {
+        if (!session_) throw;
+        // The load step itself failed (a table missing, say): start again without the database.
+        return openMainWindow(reasonOf(e));
+    }
+    if (!failure.isEmpty()) main_->showStartFailure(failure);
+    main_->showMaximized();
+    splash_.reset();
+    return main_.get();
+}
+
+}  // namespace jinlv

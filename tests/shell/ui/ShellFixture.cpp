@@ -1,0 +1,104 @@
+#include "ShellFixture.h"
+
+#include <QDynamicPropertyChangeEvent>
+#include <QTimer>
+
+#include "security/GroupRights.h"
+#include "security/UserAdministration.h"
+#include "shell/ui/DispatchTable.h"
+
+namespace jinlv::test {
+
+namespace {
+QVariantMap propertiesOf(const QObject* o) {
+    QVariantMap out;
+    for (const QByteArray& name : o->dynamicPropertyNames())
+        out.insert(QString::fromLatin1(name), o->property(name));
+    return out;
+}
+
+bool isModalForm(const QString& formName) {
+    for (const DispatchEntry& e : DispatchTable())
+        if (e.formName == formName) return e.mode != ScreenMode::Child;
+    return false;
+}
+}  // namespace
+
+FakeScreen::FakeScreen(const QString& formName, Session& session, ScreenLog& log, QWidget* parent)
+    : QWidget(parent), rights(session.db(), session.context.OperatorName, u"销货单"_qs), log_(log) {
+    setObjectName(formName);
+    setWindowTitle(u"窗口 "_qs + formName);
+}
+
+void FakeScreen::loadScreen() {
+    log_.opened.append({objectName(), propertiesOf(this), false});
+}
+
+FakeDialog::FakeDialog(const QString& formName, Session&, ScreenLog& log, QWidget* parent)
+    : QDialog(parent), log_(log) {
+    setObjectName(formName);
+    setWindowTitle(u"对话框 "_qs + formName);
+}
+
+void FakeDialog::loadScreen() {
+    log_.opened.append({objectName(), propertiesOf(this), false});
+}
+
+void FakeDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    for (OpenRecord& r : log_.opened)
+        if (r.formName == objectName()) r.modal = isModal();
+    if (!isModal()) return;
+    if (log_.confirmSelections) {
+        const QString name = property("Str_Cxmc").toString();
+        setProperty("BO_CX", true);
+        setProperty("Bo_RS", true);
+        setProperty("Str_WhereSql", u"where:"_qs + name);
+        setProperty("Str_Where", u"where:"_qs + objectName());
+        setProperty("Int_Ggys", 3);
+        setProperty("Date_Qc", QDate(2024, 3, 1));
+        setProperty("Date_Qm", QDate(2024, 3, 31));
+        setProperty("Rs_Frm", u"rows of "_qs + objectName());
+        setProperty("Str_Hw", u"门店"_qs);
+        setProperty("Str_Splb", u"(全部)"_qs);
+    }
+    QTimer::singleShot(0, this, &QDialog::accept);
+}
+
+void RegisterFakeScreens(ScreenRegistry& registry, ScreenLog& log) {
+    for (const QString& form : DispatchedFormNames()) {
+        // The report windows of the families are child windows even though their selection is modal.
+        if (isModalForm(form))
+            registry.add(form, [form, &log](Session& s, QWidget* parent) -> QWidget* {
+                return new FakeDialog(form, s, log, parent);
+            });
+        else
+            registry.add(form, [form, &log](Session& s, QWidget* parent) -> QWidget* {
+                return new FakeScreen(form, s, log, parent);
+            });
+    }
+}
+
+void SessionTest::SetUp() {
+    StoreTest::SetUp();
+    session_ = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
+    session_->context.LoggedIn = true;
+    session_->context.OperatorName = u"System"_qs;
+    session_->context.GroupName = u"系统管理员组"_qs;
+    RegisterFakeScreens(registry, log);
+}
+
+void SessionTest::TearDown() {
+    session_.reset();
+    StoreTest::TearDown();
+}
+
+void SessionTest::addClerk() {
+    auto grid = LoadGroupRights(db(), AdministratorGroupName());
+    for (auto& g : grid)
+        if (g.XTMC == u"销货单"_qs) g.SecAdd = 0;
+    ASSERT_EQ(AddGroup(db(), u"店员"_qs, grid), UserAdminResult::Done);
+    ASSERT_EQ(AddOperator(db(), u"小王"_qs, u"1"_qs, u"1"_qs, u"店员"_qs), UserAdminResult::Done);
+}
+
+}  // namespace jinlv::test

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "ShellFixture.h"
+#include "shell/ui/ExternalLaunch.h"
+#include "shell/ui/LoginDialog.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/ReadmeDialog.h"
+#include "shell/ui/SplashWindow.h"
+#include "shell/ui/StartUp.h"
+#include "ui/WidgetTestSupport.h"
+
+namespace jinlv {
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    // Accepts the notice, then logs in as `name` (empty: cancels the login).
+    void answerStart(const QString& name) {
+        test::WhenDialogShown<ReadmeDialog>([this, name](ReadmeDialog* notice) {
+            noticeSeen = true;
+            test::WhenDialogShown<LoginDialog>([this, name](LoginDialog* login) {
+                loginCaption = login->windowTitle();
+                splashShownDuringLogin = false;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == u"frmfzSplash"_qs && w->isVisible()) splashShownDuringLogin = true;
+                if (name.isEmpty()) {
+                    QTest::mouseClick(login->findChild<QPushButton*>(u"cmdCancel"_qs), Qt::LeftButton);
+                    return;
+                }
+                auto* list = login->findChild<QComboBox*>(u"Combo1"_qs);
+                list->setCurrentIndex(list->findText(name));
+                QTest::mouseClick(login->findChild<QPushButton*>(u"cmdOK"_qs), Qt::LeftButton);
+            });
+            QTest::mouseClick(notice->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+        });
+    }
+
+    QTemporaryDir dir;
+    ScreenRegistry registry;
+    bool noticeSeen = false;
+    bool splashShownDuringLogin = false;
+    QString loginCaption;
+};
+
+TEST_F(StartUpTest, FirstStartCreatesTheDatabaseAndLogsInAsSystem) {
+    StartUp start(DefaultStartOptions(dir.path()), registry);
+    answerStart(u"System"_qs);
+    MainWindow* window = start.run();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(noticeSeen);
+    EXPECT_TRUE(splashShownDuringLogin);
+    EXPECT_TRUE(QFile::exists(dir.path() + u"/LanxDb.db"_qs));
+    EXPECT_EQ(loginCaption, u"登录 - ("_qs + dir.path() + u"/LanxDb.db)"_qs);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->desktopShown());
+    EXPECT_TRUE(window->toolbar()->isVisible());
+    EXPECT_EQ(window->panelText(4), u"操作人员：System"_qs);
+    EXPECT_TRUE(start.session()->context.LoggedIn);
+    EXPECT_TRUE(start.session()->context.PeriodStart.isValid()) << "parameters were loaded";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"frmfzSplash"_qs) EXPECT_FALSE(w->isVisible()) << "the splash is gone";
+}
+
+TEST_F(StartUpTest, CancellingTheFirstLoginEndsTheProgram) {
+    StartUp start(DefaultStartOptions(dir.path()), registry);
+    answerStart({});
+    EXPECT_EQ(start.run(), nullptr);
+    EXPECT_EQ(start.mainWindow(), nullptr);
+}
+
+TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedLeavesTheMainWindowNotLoggedIn) {
+    QFile junk(dir.path() + u"/LanxDb.db"_qs);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    StartUp start(DefaultStartOptions(dir.path()), registry);
+    bool noticeOnly = false;
+    test::WhenDialogShown<ReadmeDialog>([&](ReadmeDialog* notice) {
+        noticeOnly = true;
+        notice->accept();
+    });
+    MainWindow* window = start.run();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(noticeOnly);
+    EXPECT_EQ(start.session(), nullptr);
+    EXPECT_FALSE(window->desktopShown());
+    EXPECT_FALSE(window->toolbar()->isVisible());
+    EXPECT_FALSE(window->settingsMenu()->isEnabled());
+    EXPECT_EQ(window->windowTitle(), MainWindow::DefaultCaption());
+    EXPECT_TRUE(window->statusBar()->isVisible());
+    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(dir.path()))
+        << window->statusBar()->currentMessage().toStdString();
+}
+
+TEST(ReadmeDialogTest, TellsHowToLogInAndOpensTheAddressFromAnyLine) {
+    ScopedExternalLaunchRecorder launches;
+    const QUrl address = QUrl::fromLocalFile(u"/data/help/index.html"_qs);
+    ReadmeDialog notice(address);
+    notice.show();
+    EXPECT_EQ(notice.windowTitle(), u"说明"_qs);
+    QStringList lines;
+    for (QLabel* l : notice.findChildren<QLabel*>()) lines << l->text();
+    EXPECT_TRUE(lines.contains(u"初始用户:System 密码:(无)"_qs));
+    EXPECT_TRUE(lines.join(u'\n').contains(u"/data/help/index.html"_qs));
+    for (QLabel* l : notice.findChildren<QLabel*>()) QTest::mouseClick(l, Qt::LeftButton);
+    ASSERT_EQ(launches.launches.size(), lines.size());
+    for (const ExternalLaunch& l : launches.launches) EXPECT_EQ(l.target, address.toString());
+    QTest::mouseClick(notice.findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(notice.result(), QDialog::Accepted);
+}
+
+TEST(SplashWindowTest, AnyKeyCloses) {
+    SplashWindow splash;
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key_Space);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(SplashWindow::VersionText(), u"版本号："_qs + QStringLiteral(JINLV_VERSION));
+}
+
+}  // namespace
+}  // namespace jinlv
