@@ -35,6 +35,7 @@ ReadmeDialog::ReadmeDialog(const QUrl& guideAddress, QWidget* parent)
         label->setObjectName(u"Label%1"_qs.arg(n++));
         label->setCursor(Qt::PointingHandCursor);
         label->setWordWrap(true);
+        label->setMinimumWidth(460);
         label->installEventFilter(this);
         layout->addWidget(label);
     }
