@@ -92,10 +92,11 @@ TEST_F(UserAdministrationTest, DeletingAGroupTakesItsOperatorsAndRightsWithIt) {
 TEST_F(UserAdministrationTest, AddingAGroupThatFailsHalfWayLeavesNothing) {
     // The rights copy is refused by the engine after the group row was written.
     if (test::usingPostgres()) {
-        db().execScript(
-            u"CREATE FUNCTION refuse_rights() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ "
-            "LANGUAGE plpgsql;"
-            "CREATE TRIGGER refuse BEFORE INSERT ON FzUserQx FOR EACH ROW EXECUTE FUNCTION refuse_rights();"_qs);
+        db().exec(
+            u"CREATE FUNCTION refuse_rights() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''refused''; END' "
+            "LANGUAGE plpgsql"_qs);
+        db().exec(
+            u"CREATE TRIGGER refuse BEFORE INSERT ON FzUserQx FOR EACH ROW EXECUTE FUNCTION refuse_rights()"_qs);
     } else {
         db().exec(
             u"CREATE TRIGGER refuse BEFORE INSERT ON FzUserQx BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
