@@ -19,6 +19,13 @@ constexpr int kColumnGap = 20;
 constexpr int kTableSpace = 1020;  // what the title, subtitle and footer take from a page
 }  // namespace
 
+int MarginFromText(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype digits = 0;
+    while (digits < t.size() && t[digits].isDigit() && digits < 6) ++digits;
+    return digits == 0 ? 0 : t.left(digits).toInt();
+}
+
 int MillimetresToTwips(int millimetres) {
     return static_cast<int>(std::lround(millimetres * 56.7));
 }

@@ -18,4 +18,8 @@ struct PageSettings {
     static constexpr int kMinimumBottomMargin = 20;
 };
 
+// A margin as typed into a box: its leading whole number ("12.7" → 12); text without one, or a negative
+// number, gives 0.
+int MarginFromText(const QString& text);
+
 }  // namespace jinlv
