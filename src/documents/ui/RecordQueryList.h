@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <QVariantList>
+
+#include "docframe/WhereClause.h"
+#include "documents/RecordQuery.h"
+
+class QComboBox;
+class QTableView;
+
+namespace jinlv {
+
+class Database;
+class RecordQueryModel;
+
+// The query list "单项查询" (objectName "FrmListCxDJ"): the records of a named query in a grid that can be
+// sorted, narrowed with the condition builder and chosen from. Set CXMC, Cur_WHERE, Old_Where, F_Order and
+// Int_MSelect, then load() and exec().
+//
+//   mode 1: a click on a row (or OK on the current row) puts its number in C_FrmCol_GetIndex and closes;
+//   mode 2: clicks mark rows; OK puts the numbers of the marked rows in C_FrmCol_GetIndex;
+//   mode 3: as 2, with the trimmed texts of column 1;
+//   mode 4: a click or OK raises BrushCx and closes.
+// A row number is the 1-based position of the record in RS_SC(), whatever order the grid is sorted in.
+class RecordQueryList : public QDialog {
+    Q_OBJECT
+public:
+    explicit RecordQueryList(Database& db, QWidget* parent = nullptr);
+    ~RecordQueryList() override;
+
+    QString CXMC;
+    WhereClause Cur_WHERE;
+    WhereClause Old_Where;
+    QString F_Order;
+    int Int_MSelect = 1;
+    QVariantList C_FrmCol_GetIndex;
+
+    // Reads the column definitions and fills the grid.
+    void load();
+    const RowSet& RS_SC() const { return query_.RS_SC(); }
+    const QVector<QueryColumn>& RS_Cx() const { return query_.RS_Cx(); }
+    RecordQuery& query() { return query_; }
+    // The 1-based result row of the grid's current row, 0 when there is none.
+    int selectedRow() const;
+
+    // The buttons' actions, also used by the tests.
+    void sortGrid();
+    void openConditions();
+    void confirm();
+    void chooseRow(int gridRow);
+
+Q_SIGNALS:
+    void BrushCx();
+
+private:
+    void refill();
+
+    Database& db_;
+    RecordQuery query_;
+    RecordQueryModel* model_;
+    QTableView* grid_;
+    QComboBox* sortMethods_;
+    QComboBox* sortFields_;
+    bool loaded_ = false;
+};
+
+}  // namespace jinlv

@@ -1,0 +1,69 @@
+#include "masterdata/GoodsCatalogue.h"
+
+#include "store/CommonRoutines.h"
+#include "store/Database.h"
+
+namespace jinlv {
+
+QStringList GoodsCategories(const Database& db) {
+    QStringList out{u"(全部)"_qs};
+    for (const Row& r : db.query(u"SELECT FZSPLB.SPLB FROM FZSPLB ORDER BY FZSPLB.SPLB"_qs))
+        out << r.text(u"SPLB"_qs);
+    return out;
+}
+
+RowSet SearchGoods(const Database& db, const GoodsSearch& search) {
+    const Dialect& d = db.dialect();
+    QString goods;
+    QVariantList params;
+    const bool byCode = !search.code.isEmpty();
+    const bool byName = !search.name.isEmpty();
+    if (byCode) {
+        goods = d.likeClause(u"BOMPM.PartNumber"_qs);
+        params << Dialect::toLikePattern(search.code);
+    }
+    if (byName) {
+        if (byCode) goods += search.codeOrName ? u" OR "_qs : u" AND "_qs;
+        goods += d.likeClause(u"BOMPM.PartName"_qs);
+        params << Dialect::toLikePattern(search.name);
+    }
+    QString where;
+    const bool byCategory = search.category != u"(全部)"_qs && !search.category.isEmpty();
+    if (!goods.isEmpty() && byCategory) {
+        where = u" WHERE ("_qs + goods + (search.goodsOrCategory ? u") OR "_qs : u") AND "_qs) +
+                u"BOMPM.SPLB = ?"_qs;
+        params << search.category;
+    } else if (!goods.isEmpty()) {
+        where = u" WHERE "_qs + goods;
+    } else if (byCategory) {
+        where = u" WHERE BOMPM.SPLB = ?"_qs;
+        params << search.category;
+    }
+    // The open period's condition belongs to the join: goods whose rows are all of closed periods still
+    // appear.
+    return db.query(
+        u"SELECT BOMPM.PartNumber, MIN(BOMPM.PartName) AS PartName, MIN(BOMPM.PartUnit) AS PartUnit, "
+        "MIN(BOMPM.SPLB) AS SPLB, MIN(BOMPM.JG1) AS JG1, MIN(BOMPM.JG2) AS JG2, MIN(BOMPM.JG3) AS JG3, "
+        "MIN(BOMPM.JG4) AS JG4, MIN(BOMPM.JG5) AS JG5, MIN(BOMPM.JG6) AS JG6, MIN(BOMPM.SPSB) AS SPSB, "
+        "MIN(BOMPM.SPCD) AS SPCD, "
+        "SUM(Kc_Kczz.QCSL + Kc_Kczz.LRSL - Kc_Kczz.LCSL - Kc_Kczz.FPSL) AS KYKC "
+        "FROM BOMPM LEFT JOIN Kc_Kczz ON Kc_Kczz.SPBH = BOMPM.PartNumber AND Kc_Kczz.QJ = 0"_qs +
+            where + u" GROUP BY BOMPM.PartNumber ORDER BY BOMPM.PartNumber"_qs,
+        params);
+}
+
+RowSet GoodsStock(const Database& db, const QString& code) {
+    return db.query(
+        u"SELECT Kc_Kczz.SPBH, Kc_Kczz.HWMC, Kc_Kczz.SPYS, Kc_Kczz.SPGG, "
+        "SUM(Kc_Kczz.QCSL + Kc_Kczz.LRSL - Kc_Kczz.LCSL - Kc_Kczz.FPSL) AS KYKC FROM Kc_Kczz "
+        "WHERE Kc_Kczz.SPBH = ? AND (Kc_Kczz.QJ = 0 OR Kc_Kczz.QJ IS NULL) "
+        "GROUP BY Kc_Kczz.HWMC, Kc_Kczz.SPBH, Kc_Kczz.SPYS, Kc_Kczz.SPGG "
+        "ORDER BY Kc_Kczz.HWMC, Kc_Kczz.SPBH, Kc_Kczz.SPYS, Kc_Kczz.SPGG"_qs,
+        {code});
+}
+
+QString StockText(const QVariant& quantity) {
+    return QString::number(Round4(quantity));
+}
+
+}  // namespace jinlv
