@@ -16,7 +16,7 @@ QString GridLookupCombo::storedText(const QString& typed) const {
 }
 
 bool GridLookupCombo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == combo_->lineEdit()) {
+    if (event->type() == QEvent::KeyPress && (watched == combo_ || watched == combo_->lineEdit())) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool ctrl = key->modifiers() == Qt::ControlModifier;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

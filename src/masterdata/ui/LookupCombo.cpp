@@ -1,7 +1,7 @@
 #include "masterdata/ui/LookupCombo.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "shell/ui/MessageBoxes.h"
@@ -23,8 +23,9 @@ void LookupCombo::addFailed(const DbError& error) {
 }
 
 bool LookupCombo::eventFilter(QObject* watched, QEvent* event) {
-    // The focus moving between the combo and its own editor is not a leave.
-    if (event->type() == QEvent::FocusOut && watched == combo_->lineEdit() && !combo_->hasFocus())
+    // The combo holds the focus for its editor; a popup of its own list is not a leave.
+    if (event->type() == QEvent::FocusOut && watched == combo_ &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         offerNewValue();
     return LookupComboBase::eventFilter(watched, event);
 }

@@ -95,7 +95,8 @@ bool LookupComboBase::offerDelete() {
 bool LookupComboBase::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == combo_ || watched == combo_->lineEdit()))
         Q_EMIT ComBoGotFocus();
-    if (event->type() == QEvent::KeyPress && watched == combo_->lineEdit()) {
+    // An editable combo keeps the focus itself and hands keys to its editor directly, so both are watched.
+    if (event->type() == QEvent::KeyPress && (watched == combo_ || watched == combo_->lineEdit())) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier && offerDelete()) return true;
     }
