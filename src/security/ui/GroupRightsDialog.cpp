@@ -10,6 +10,7 @@
 
 #include "security/UserAdministration.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ReportFailures.h"
 
 namespace jinlv {
 
@@ -85,8 +86,10 @@ GroupRightsDialog::GroupRightsDialog(Database& db, Mode mode, const QString& gro
 
     connect(name_, &QLineEdit::textChanged, this,
             [this](const QString& text) { add_->setEnabled(!text.trimmed().isEmpty()); });
-    connect(add_, &QPushButton::clicked, this, &GroupRightsDialog::addGroup);
-    connect(save_, &QPushButton::clicked, this, &GroupRightsDialog::saveGroup);
+    connect(add_, &QPushButton::clicked, this,
+            [this] { RunReportingFailures(this, [this] { addGroup(); }); });
+    connect(save_, &QPushButton::clicked, this,
+            [this] { RunReportingFailures(this, [this] { saveGroup(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &GroupRightsDialog::toggleCell);
 

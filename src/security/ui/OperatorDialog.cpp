@@ -8,6 +8,7 @@
 
 #include "security/UserAdministration.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ReportFailures.h"
 
 namespace jinlv {
 
@@ -41,7 +42,7 @@ OperatorDialog::OperatorDialog(Database& db, Mode mode, const QString& group, co
     auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(u"cmdCancel"_qs);
     cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &OperatorDialog::confirm);
+    connect(ok, &QPushButton::clicked, this, [this] { RunReportingFailures(this, [this] { confirm(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

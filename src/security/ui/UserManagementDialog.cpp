@@ -11,6 +11,7 @@
 #include "security/ui/GroupRightsDialog.h"
 #include "security/ui/OperatorDialog.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ReportFailures.h"
 #include "shell/ui/UiResources.h"
 
 namespace jinlv {
@@ -62,12 +63,19 @@ UserManagementDialog::UserManagementDialog(Database& db, QWidget* parent) : QDia
     layout->addWidget(tree_, 1);
     layout->addLayout(right);
 
-    connect(addGroup_, &QPushButton::clicked, this, &UserManagementDialog::addGroup);
-    connect(editGroup_, &QPushButton::clicked, this, &UserManagementDialog::editGroup);
-    connect(deleteGroup_, &QPushButton::clicked, this, &UserManagementDialog::deleteGroup);
-    connect(addOperator_, &QPushButton::clicked, this, &UserManagementDialog::addOperator);
-    connect(deleteOperator_, &QPushButton::clicked, this, &UserManagementDialog::deleteOperator);
-    connect(changePassword_, &QPushButton::clicked, this, &UserManagementDialog::changePassword);
+    // Each button's work is reported, not thrown, when the tables refuse it.
+    const std::pair<QPushButton*, void (UserManagementDialog::*)()> actions[] = {
+        {addGroup_, &UserManagementDialog::addGroup},
+        {editGroup_, &UserManagementDialog::editGroup},
+        {deleteGroup_, &UserManagementDialog::deleteGroup},
+        {addOperator_, &UserManagementDialog::addOperator},
+        {deleteOperator_, &UserManagementDialog::deleteOperator},
+        {changePassword_, &UserManagementDialog::changePassword},
+    };
+    for (const auto& [b, action] : actions)
+        connect(b, &QPushButton::clicked, this, [this, action = action] {
+            RunReportingFailures(this, [this, action] { (this->*action)(); });
+        });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(tree_, &QTreeWidget::currentItemChanged, this, &UserManagementDialog::selectionChanged);
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "shell/ui/ReportFailures.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ScreenWindow.h"
 #include "store/Database.h"
@@ -62,23 +63,31 @@ CommandDispatcher::CommandDispatcher(Session& session, const ScreenRegistry& reg
 void CommandDispatcher::dispatch(const QString& functionName, const QString& option) {
     const DispatchEntry* entry = FindDispatchEntry(functionName);
     if (!entry) return;
-    switch (entry->mode) {
-        case ScreenMode::Child: {
-            if (!registry_.has(entry->formName)) return;
-            if (QMdiSubWindow* open = openWindowOf(entry->formName)) {
+    guarded([&] { dispatchEntry(*entry, option); });
+}
+
+void CommandDispatcher::guarded(const std::function<void()>& step) {
+    // A screen that cannot open (its tables cannot be read, say) is reported, and the main window goes on.
+    RunReportingFailures(dialogParent_, step);
+}
+
+void CommandDispatcher::dispatchEntry(const DispatchEntry& entry, const QString& option) {
+    switch (entry.mode) {
+        case ScreenMode::Child:
+            if (!registry_.has(entry.formName)) return;
+            if (QMdiSubWindow* open = openWindowOf(entry.formName)) {
                 BringForward(open);
-            } else if (QWidget* screen = create(entry->formName, area_, functionName, entry->presets)) {
-                host(entry->formName, screen, screen->property("openMaximized").toBool());
+            } else if (QWidget* screen = create(entry.formName, area_, entry.functionName, entry.presets)) {
+                host(entry.formName, screen, screen->property("openMaximized").toBool());
             }
-            if (entry->reloadSizeGroups) session_.sizeGroups.LoadSizeGroups(session_.db());
+            if (entry.reloadSizeGroups) session_.sizeGroups.LoadSizeGroups(session_.db());
             return;
-        }
         case ScreenMode::Modal:
-            if (QWidget* screen = create(entry->formName, dialogParent_, functionName, entry->presets))
-                execModal(entry->formName, screen);
+            if (QWidget* screen = create(entry.formName, dialogParent_, entry.functionName, entry.presets))
+                execModal(entry.formName, screen);
             return;
         case ScreenMode::ReportFamily:
-            runReportFamily(*entry, option);
+            runReportFamily(entry, option);
             return;
     }
 }
@@ -88,12 +97,18 @@ QMdiSubWindow* CommandDispatcher::openChild(const QString& formName, const QStri
         BringForward(open);
         return open;
     }
-    QWidget* screen = create(formName, area_, functionName, {});
-    return screen ? host(formName, screen, screen->property("openMaximized").toBool()) : nullptr;
+    QMdiSubWindow* window = nullptr;
+    guarded([&] {
+        if (QWidget* screen = create(formName, area_, functionName, {}))
+            window = host(formName, screen, screen->property("openMaximized").toBool());
+    });
+    return window;
 }
 
 void CommandDispatcher::openModal(const QString& formName, const QString& functionName) {
-    if (QWidget* screen = create(formName, dialogParent_, functionName, {})) execModal(formName, screen);
+    guarded([&] {
+        if (QWidget* screen = create(formName, dialogParent_, functionName, {})) execModal(formName, screen);
+    });
 }
 
 QMdiSubWindow* CommandDispatcher::openWindowOf(const QString& formName) const {
@@ -116,7 +131,12 @@ QWidget* CommandDispatcher::create(const QString& formName, QWidget* parent, con
 }
 
 QMdiSubWindow* CommandDispatcher::host(const QString& formName, QWidget* screen, bool maximized) {
-    callLoadScreen(screen);
+    try {
+        callLoadScreen(screen);
+    } catch (...) {
+        delete screen;
+        throw;
+    }
     Q_EMIT screenCreated(formName, screen);
     auto* window = new ScreenWindow(formName, screen);
     area_->addSubWindow(window);
@@ -128,21 +148,37 @@ QMdiSubWindow* CommandDispatcher::host(const QString& formName, QWidget* screen,
     return window;
 }
 
-void CommandDispatcher::execModal(const QString& formName, QWidget* screen) {
+void CommandDispatcher::showModal(const QString& formName, QWidget* screen) {
     callLoadScreen(screen);
     Q_EMIT screenCreated(formName, screen);
-    QPointer<QWidget> guard(screen);
     if (auto* dialog = qobject_cast<QDialog*>(screen)) {
         dialog->exec();
-    } else {
-        // A plain widget registered for a modal entry runs inside a dialog of its own.
-        QDialog frame(dialogParent_);
-        frame.setWindowTitle(screen->windowTitle());
-        auto* layout = new QVBoxLayout(&frame);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(screen);
-        new CloseWatcher(screen, &frame, [&frame] { frame.reject(); });
-        frame.exec();
+        return;
+    }
+    // A plain widget registered for a modal entry runs inside a dialog of its own.
+    QPointer<QWidget> guard(screen);
+    QDialog frame(dialogParent_);
+    frame.setWindowTitle(screen->windowTitle());
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(screen);
+    new CloseWatcher(screen, &frame, [&frame] { frame.reject(); });
+    frame.exec();
+    // The caller still reads the screen's answers; it must outlive the frame.
+    if (guard) {
+        layout->removeWidget(screen);
+        screen->hide();
+        screen->setParent(nullptr);
+    }
+}
+
+void CommandDispatcher::execModal(const QString& formName, QWidget* screen) {
+    QPointer<QWidget> guard(screen);
+    try {
+        showModal(formName, screen);
+    } catch (...) {
+        delete guard.data();
+        throw;
     }
     delete guard.data();
 }
@@ -153,9 +189,12 @@ void CommandDispatcher::runReportFamily(const DispatchEntry& entry, const QStrin
     QWidget* selection = create(entry.formName, dialogParent_, entry.functionName, presets);
     if (!selection) return;
     QPointer<QWidget> guard(selection);
-    callLoadScreen(selection);
-    Q_EMIT screenCreated(entry.formName, selection);
-    if (auto* dialog = qobject_cast<QDialog*>(selection)) dialog->exec();
+    try {
+        showModal(entry.formName, selection);
+    } catch (...) {
+        delete guard.data();
+        throw;
+    }
     if (!guard) return;
     const bool confirmed = selection->property(entry.report.confirmedFlag.constData()).toBool();
     QList<QPair<QByteArray, QVariant>> handed;

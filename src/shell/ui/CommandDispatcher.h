@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "shell/ui/DispatchTable.h"
 
@@ -39,9 +40,13 @@ Q_SIGNALS:
     void screenCreated(const QString& formName, QWidget* screen);
 
 private:
+    void dispatchEntry(const DispatchEntry& entry, const QString& option);
+    void guarded(const std::function<void()>& step);
     QWidget* create(const QString& formName, QWidget* parent, const QString& functionName,
                     const QList<QPair<QByteArray, QVariant>>& presets);
     QMdiSubWindow* host(const QString& formName, QWidget* screen, bool maximized);
+    // Shows a screen modally; it still exists afterwards unless it deleted itself.
+    void showModal(const QString& formName, QWidget* screen);
     void execModal(const QString& formName, QWidget* screen);
     void runReportFamily(const DispatchEntry& entry, const QString& option);
 

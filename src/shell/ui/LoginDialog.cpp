@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ReportFailures.h"
 
 namespace jinlv {
 
@@ -31,7 +32,7 @@ LoginDialog::LoginDialog(const Database& db, const QString& databasePath, QWidge
     auto* cancel = new QPushButton(tr("&C 取消"), this);
     cancel->setObjectName(u"cmdCancel"_qs);
     cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &LoginDialog::confirm);
+    connect(ok, &QPushButton::clicked, this, [this] { RunReportingFailures(this, [this] { confirm(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout;

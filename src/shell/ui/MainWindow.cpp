@@ -14,6 +14,7 @@
 #include "shell/ui/DesktopWindow.h"
 #include "shell/ui/LoginDialog.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ReportFailures.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiResources.h"
 #include "store/Database.h"
@@ -117,14 +118,16 @@ void MainWindow::dispatch(const QString& functionName, const QString& option) {
 
 void MainWindow::changeOperator() {
     if (!session_) return;
-    LoginDialog login(session_->db(), session_->context.DatabasePath, this);
-    login.exec();
-    if (!login.operatorAccepted()) return;
-    session_->context.OperatorName = login.acceptedOperator().USENAME;
-    session_->context.GroupName = login.acceptedOperator().GroupName;
-    session_->context.LoggedIn = true;
-    if (desktopShown_) closeDesktop();
-    load();
+    RunReportingFailures(this, [this] {
+        LoginDialog login(session_->db(), session_->context.DatabasePath, this);
+        login.exec();
+        if (!login.operatorAccepted()) return;
+        session_->context.OperatorName = login.acceptedOperator().USENAME;
+        session_->context.GroupName = login.acceptedOperator().GroupName;
+        session_->context.LoggedIn = true;
+        if (desktopShown_) closeDesktop();
+        load();
+    });
 }
 
 void MainWindow::askToQuit() {

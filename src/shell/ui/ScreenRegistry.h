@@ -16,6 +16,10 @@ class Session;
 //
 // A factory returns a new widget parented to `parent`: a QDialog for screens the dispatcher shows modally,
 // any QWidget for child windows (the dispatcher wraps it in a QMdiSubWindow).
+// The form names the dispatcher asks for, and what it hands a screen before showing it (the properties
+// "functionName", "JQBH", "Str_Cxmc", a report family's hand-over values, then a call of a Q_INVOKABLE
+// loadScreen() when the screen has one), are listed at the top of shell/ui/DispatchTable.cpp.
+// A child screen that wants to open maximised sets the property "openMaximized" to true.
 using ScreenFactory = std::function<QWidget*(Session& session, QWidget* parent)>;
 
 class ScreenRegistry {

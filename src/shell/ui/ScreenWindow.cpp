@@ -13,6 +13,8 @@ ScreenWindow::ScreenWindow(const QString& formName, QWidget* screen) : formName_
         dialog->setModal(false);
         connect(dialog, &QDialog::finished, this, &ScreenWindow::screenClosedItself, Qt::QueuedConnection);
     }
+    // A screen that deletes itself when it closes leaves no widget behind to look at.
+    connect(screen, &QObject::destroyed, this, &ScreenWindow::screenClosedItself, Qt::QueuedConnection);
     setWidget(screen);
     setWindowTitle(screen->windowTitle());
     if (!screen->windowIcon().isNull()) setWindowIcon(screen->windowIcon());
@@ -36,7 +38,7 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
 
 void ScreenWindow::screenClosedItself() {
     // A screen that refused to close is still showing.
-    if (closingFrame_ || !widget() || !widget()->isHidden()) return;
+    if (closingFrame_ || (widget() && !widget()->isHidden())) return;
     closingFrame_ = true;
     hide();
     deleteLater();

@@ -24,8 +24,7 @@ QString SplashWindow::VersionText() {
            u"%1.%2.%3"_qs.arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
 }
 
-SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     InitUiResources();
     setObjectName(u"frmfzSplash"_qs);
     setAttribute(Qt::WA_DeleteOnClose, false);

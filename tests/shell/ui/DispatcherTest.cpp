@@ -5,12 +5,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 #include "ShellFixture.h"
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/DesktopButton.h"
 #include "shell/ui/DesktopWindow.h"
 #include "shell/ui/DispatchTable.h"
+#include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ScreenWindow.h"
 
 namespace jinlv {
@@ -128,6 +130,70 @@ TEST_F(DispatcherTest, AScreenThatClosesItselfTakesItsFrameAlong) {
     dialog->accept();
     QTest::qWait(20);
     EXPECT_TRUE(openChildren().isEmpty());
+}
+
+// A plain widget that answers like a selection dialog and closes itself once shown.
+class SelfClosingWidget : public QWidget {
+public:
+    explicit SelfClosingWidget(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void showEvent(QShowEvent*) override {
+        shownInsideModalFrame = window() != this && window()->isModal();
+        setProperty("Bo_RS", true);
+        setProperty("Str_MX", u"明细"_qs);
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+
+public:
+    static inline bool shownInsideModalFrame = false;
+};
+
+TEST_F(DispatcherTest, PlainWidgetsServeModalEntriesAndSelfDeletingScreensLeaveNoFrame) {
+    ScreenRegistry plain;
+    QStringList created;
+    plain.add(u"Frmkcslzzxz"_qs,
+              [](Session&, QWidget* parent) -> QWidget* { return new SelfClosingWidget(parent); });
+    plain.add(u"Frmkcslzz"_qs, [&created](Session&, QWidget* parent) -> QWidget* {
+        auto* w = new QWidget(parent);
+        w->setObjectName(u"Frmkcslzz"_qs);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        created << w->objectName();
+        return w;
+    });
+    CommandDispatcher own(session(), plain, area, &frame);
+    own.dispatch(u"库存总帐"_qs);
+    EXPECT_TRUE(SelfClosingWidget::shownInsideModalFrame);
+    ASSERT_EQ(created, QStringList{u"Frmkcslzz"_qs});
+    QMdiSubWindow* report = own.openWindowOf(u"Frmkcslzz"_qs);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->widget()->property("Str_MX").toString(), u"明细"_qs);
+
+    // The report window deletes itself when it closes; its frame goes too.
+    report->widget()->close();
+    QTest::qWait(20);
+    EXPECT_EQ(own.openWindowOf(u"Frmkcslzz"_qs), nullptr);
+    EXPECT_TRUE(openChildren().isEmpty());
+}
+
+TEST_F(DispatcherTest, AScreenThatCannotOpenIsReportedAndLeavesNothingBehind) {
+    ScreenRegistry failing;
+    for (const QString& form : {u"frmJcxxKS"_qs, u"FrmJcxxYs"_qs})
+        failing.add(form, [](Session& s, QWidget*) -> QWidget* {
+            s.db().query(u"SELECT * FROM NoSuchTable"_qs);
+            return nullptr;
+        });
+    QStringList shown;
+    ScopedMessageAnswerer answerer([&shown](const Notice& n, bool) {
+        shown << n.text;
+        return true;
+    });
+    CommandDispatcher own(session(), failing, area, &frame);
+    own.dispatch(u"客户"_qs);
+    own.dispatch(u"颜色分组"_qs);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(u"NoSuchTable"_qs, Qt::CaseInsensitive)) << shown[0].toStdString();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
 TEST_F(DispatcherTest, ReportFamiliesHandTheSelectionToTheReportWindow) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "shell/ui/CjkFonts.h"
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/DesktopWindow.h"
 #include "shell/ui/ExternalLaunch.h"
@@ -302,6 +304,26 @@ TEST_F(MainWindowTest, HelpGuideAboutAndCalculator) {
               u"版本号："_qs + QStringLiteral(JINLV_VERSION));
     QTest::mouseClick(about, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(MainWindowTest, PageSetupIsTheSystemDialog) {
+    QString title;
+    test::WhenModalShown([&title](QWidget* dialog) {
+        title = dialog->windowTitle();
+        dialog->close();
+    });
+    window->showPageSetup();
+    EXPECT_EQ(title, u"Page Setup"_qs);
+}
+
+TEST(CjkFonts, OldFontNamesGetCjkFaces) {
+    InstallCjkFontSubstitutes();
+    for (const QString& name : {u"宋体"_qs, u"楷体_GB2312"_qs}) {
+        const QFontInfo info(QFont(name, 12));
+        EXPECT_TRUE(info.family().contains(u"CJK"_qs))
+            << name.toStdString() << " -> " << info.family().toStdString();
+    }
+    EXPECT_TRUE(QApplication::font().families().contains(u"Noto Sans CJK SC"_qs));
 }
 
 }  // namespace
