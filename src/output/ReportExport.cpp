@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextTable>
+#include <charconv>
+#include <vector>
 
 #include "output/ReportTable.h"
 
@@ -18,12 +20,46 @@ namespace jinlv {
 namespace {
 
 // "1,234.50" and "-12" are numbers; codes with a leading zero ("001") stay text, as the operator typed them.
+// Thousands separators must stand every three digits. Written out by hand: it runs for every cell of large
+// reports.
 bool plainNumber(QStringView text, double* value) {
-    static const QRegularExpression pattern(u"^-?(?:0|[1-9]\\d{0,2}(?:,\\d{3})+|[1-9]\\d*)(?:\\.\\d+)?$"_qs);
-    if (text.isEmpty() || text.size() > 20 || !pattern.match(text).hasMatch()) return false;
-    bool ok = false;
-    *value = text.toString().remove(u',').toDouble(&ok);
-    return ok;
+    const qsizetype n = text.size();
+    if (n == 0 || n > 24) return false;
+    char digits[32];
+    int used = 0;
+    qsizetype i = 0;
+    if (text[0] == u'-') digits[used++] = '-', ++i;
+    const qsizetype intStart = i;
+    int groupLength = 0;
+    bool grouped = false;
+    for (; i < n && text[i] != u'.'; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u',') {
+            if (groupLength == 0 || (grouped && groupLength != 3) || (!grouped && groupLength > 3))
+                return false;
+            grouped = true;
+            groupLength = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return false;
+        digits[used++] = static_cast<char>(c);
+        ++groupLength;
+    }
+    const qsizetype intDigits = used - (text[0] == u'-' ? 1 : 0);
+    if (intDigits == 0 || (grouped && groupLength != 3)) return false;
+    if (intDigits > 1 && text[intStart] == u'0') return false;  // a code such as 007
+    if (i < n) {
+        digits[used++] = '.';
+        if (++i == n) return false;
+        for (; i < n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            digits[used++] = static_cast<char>(c);
+        }
+    }
+    digits[used] = '\0';
+    const auto [end, error] = std::from_chars(digits, digits + used, *value);
+    return error == std::errc() && end == digits + used;
 }
 
 QString xlsxError(lxw_error error) {
@@ -57,7 +93,8 @@ ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
         worksheet_set_column(sheet, i, i, std::max(table.columnWidth(columns[i]) / 120.0, 4.0), nullptr);
 
     lxw_error failure = LXW_NO_ERROR;
-    QByteArray utf8;
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    std::vector<char> utf8(256);
     for (int r = 0; r < table.rowCount() && failure == LXW_NO_ERROR; ++r) {
         for (int i = 0; i < columns.size(); ++i) {
             const QStringView text = table.textView(r, columns[i]);
@@ -66,8 +103,10 @@ ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
             if (r > 0 && plainNumber(text, &number)) {
                 failure = worksheet_write_number(sheet, r, i, number, nullptr);
             } else {
-                utf8 = text.toUtf8();
-                failure = worksheet_write_string(sheet, r, i, utf8.constData(), nullptr);
+                if (utf8.size() < static_cast<size_t>(text.size()) * 3 + 1) utf8.resize(text.size() * 3 + 1);
+                char* end = toUtf8.appendToBuffer(utf8.data(), text);
+                *end = '\0';
+                failure = worksheet_write_string(sheet, r, i, utf8.data(), nullptr);
             }
             if (failure != LXW_NO_ERROR) break;
         }

@@ -1,9 +1,11 @@
 #include "output/TemplateRenderer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <kainjow/mustache.hpp>
@@ -82,17 +84,33 @@ std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes
     return html;
 }
 
-std::unique_ptr<QTextDocument> TemplateDocument(const QString& html) {
-    auto document = std::make_unique<QTextDocument>();
+void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device) {
+    // The document is laid out once, for the device's page, before the HTML goes in; printing through
+    // QTextDocument::print would copy it and lay it out again.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
     QFont font(u"宋体"_qs);
     font.setPointSizeF(10);
-    document->setDefaultFont(font);
-    document->setHtml(html);
-    return document;
-}
+    document.setDefaultFont(font);
+    const QSizeF page = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
+    document.setPageSize(page);
+    document.setHtml(html);
 
-void PrintTemplateDocument(QTextDocument& document, QPagedPaintDevice& device) {
-    document.print(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return;
+    const int pages = document.pageCount();
+    for (int n = 0; n < pages; ++n) {
+        if (n > 0) device.newPage();
+        const QRectF clip(0, n * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -clip.top());
+        painter.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    painter.end();
 }
 
 bool WriteTemplatePdf(const QString& html, const QString& pdfPath) {
@@ -107,8 +125,7 @@ bool WriteTemplatePdf(const QString& html, const QString& pdfPath) {
                                      QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
                                      QPageLayout::Millimeter));
     writer.setResolution(300);
-    auto document = TemplateDocument(html);
-    PrintTemplateDocument(*document, writer);
+    PrintTemplateHtml(html, writer);
     return QFileInfo(pdfPath).size() > 0;
 }
 

@@ -2,14 +2,12 @@
 
 #include <QString>
 #include <QVariantMap>
-#include <memory>
 #include <optional>
 
 #include "output/PrintSelection.h"
 #include "output/TemplateData.h"
 
 class QPagedPaintDevice;
-class QTextDocument;
 
 namespace jinlv {
 
@@ -27,9 +25,9 @@ std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes
                                       const PrintSelection& selection,
                                       const TemplateDataOptions& options = {});
 
-// The rendered HTML as a paginated document for the printer, the preview or a PDF file.
-std::unique_ptr<QTextDocument> TemplateDocument(const QString& html);
-void PrintTemplateDocument(QTextDocument& document, QPagedPaintDevice& device);
+// Lays the rendered HTML out on the device's pages (within its margins) and paints every page: the printer,
+// the preview's printer or a PDF file.
+void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device);
 // Writes an A4 PDF; false (and a notice naming the file) when it cannot be written.
 bool WriteTemplatePdf(const QString& html, const QString& pdfPath);
 

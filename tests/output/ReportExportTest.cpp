@@ -19,6 +19,9 @@ ReportTable sampleTable() {
     t.setColumnWidth(1, 50);
     t.appendRow({u"001"_qs, u"h1"_qs, u"  衬衫  "_qs, u"1,234.50"_qs});
     t.appendRow({u"合计"_qs, u"h2"_qs, u"<&>"_qs, u"-12"_qs}, ReportTable::kTotalBackground);
+    // Which texts count as numbers.
+    t.appendRow({u"0.5"_qs, u"h3"_qs, u"1,23"_qs, u"12,345,678.9"_qs});
+    t.appendRow({u"1e5"_qs, u"h4"_qs, u"1."_qs, u"1,2345"_qs});
     return t;
 }
 
@@ -48,7 +51,8 @@ TEST(ReportExport, SpreadsheetPacksVisibleColumnsIntoSheetReport) {
     // numbers.
     EXPECT_EQ(cells,
               (QStringList{u"A1=编号"_qs, u"B1=名称"_qs, u"C1=金额"_qs, u"A2=001"_qs, u"B2=  衬衫  "_qs,
-                           u"C2=1234.5"_qs, u"A3=合计"_qs, u"B3=&lt;&amp;&gt;"_qs, u"C3=-12"_qs}));
+                           u"C2=1234.5"_qs, u"A3=合计"_qs, u"B3=&lt;&amp;&gt;"_qs, u"C3=-12"_qs, u"A4=0.5"_qs,
+                           u"B4=1,23"_qs, u"C4=12345678.9"_qs, u"A5=1e5"_qs, u"B5=1."_qs, u"C5=1,2345"_qs}));
 }
 
 TEST(ReportExport, WordProcessorTableHasEveryColumnWithTrimmedTexts) {
@@ -58,8 +62,8 @@ TEST(ReportExport, WordProcessorTableHasEveryColumnWithTrimmedTexts) {
     ASSERT_TRUE(result.ok) << result.error.toStdString();
 
     const QString content = QString::fromUtf8(UnzipEntry(path, u"content.xml"_qs));
-    EXPECT_EQ(content.count(u"<table:table-row"_qs), 3);
-    EXPECT_EQ(content.count(u"<table:table-cell"_qs), 12);  // hidden column included
+    EXPECT_EQ(content.count(u"<table:table-row"_qs), 5);
+    EXPECT_EQ(content.count(u"<table:table-cell"_qs), 20);  // hidden column included
     for (const QString& text : {u"隐藏"_qs, u"h1"_qs, u"h2"_qs, u"1,234.50"_qs, u"&lt;&amp;&gt;"_qs})
         EXPECT_TRUE(content.contains(text)) << text.toStdString();
     EXPECT_TRUE(content.contains(u">衬衫<"_qs));

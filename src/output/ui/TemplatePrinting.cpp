@@ -3,7 +3,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextDocument>
 
 #include "output/TemplatePath.h"
 #include "output/TemplateRegistry.h"
@@ -46,13 +45,12 @@ void OutputTemplate(QWidget* parent, Session& session, const QString& templatePa
     InstallDefaultTemplates(session.options().dataDir);
     const auto html = RenderTemplate(session.db(), session.sizeGroups, templatePath, selection, options);
     if (!html) return;
-    const auto document = TemplateDocument(*html);
     QPrinter printer(QPrinter::HighResolution);
     if (destination == TemplateDestination::Preview) {
         QPrintPreviewDialog preview(&printer, parent);
         preview.setWindowTitle(QObject::tr("打印预览"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&](QPrinter* p) { PrintTemplateDocument(*document, *p); });
+                         [&](QPrinter* p) { PrintTemplateHtml(*html, *p); });
         preview.setWindowState(Qt::WindowMaximized);
         preview.exec();
         return;
@@ -61,7 +59,7 @@ void OutputTemplate(QWidget* parent, Session& session, const QString& templatePa
         ShowMessage(parent, NoticeIcon::Warning, QObject::tr("没有可用的打印机"));
         return;
     }
-    PrintTemplateDocument(*document, printer);
+    PrintTemplateHtml(*html, printer);
 }
 
 }  // namespace jinlv
