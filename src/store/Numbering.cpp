@@ -37,8 +37,12 @@ QString PeekNumber(const Database& db, const QString& kind) {
 }
 
 QString TakeNumber(Database& db, const QString& kind) {
-    const auto row =
-        db.queryOne(u"UPDATE SysFzBh SET BHZ = COALESCE(BHZ, 0) + 1 WHERE QZ = ? RETURNING QZMC, BHZ"_qs, {kind});
+    // Inside a write transaction: SQLite takes the write lock before reading the counter, so a second copy of the
+    // program waits for it instead of failing on a stale snapshot.
+    std::optional<Row> row;
+    db.transaction([&] {
+        row = db.queryOne(u"UPDATE SysFzBh SET BHZ = COALESCE(BHZ, 0) + 1 WHERE QZ = ? RETURNING QZMC, BHZ"_qs, {kind});
+    });
     if (!row) return {};
     return formatNumber(*row, counterValue(row->value(u"BHZ"_qs)));
 }

@@ -81,8 +81,10 @@ void SystemParameters::SetSysDate(const QString& name, const QDate& date) {
 
 qint64 SystemParameters::NextPostingSequence() {
     const QString name = u"库存记帐顺序"_qs;
-    const QVariant v =
-        db_.scalar(u"UPDATE SYSFZXX SET SYSVAL = COALESCE(SYSVAL, 0) + 1 WHERE SYSID = ? RETURNING SYSVAL"_qs, {name});
+    QVariant v;
+    db_.transaction([&] {
+        v = db_.scalar(u"UPDATE SYSFZXX SET SYSVAL = COALESCE(SYSVAL, 0) + 1 WHERE SYSID = ? RETURNING SYSVAL"_qs, {name});
+    });
     if (!v.isValid() || v.isNull()) return 0;
     const qint64 next = v.toLongLong();
     if (SystemRow* r = findMutable(name)) r->SYSVAL = next;
