@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cli/PrintCommand.h"
+#include "output/TemplatePath.h"
 #include "store/Database.h"
 #include "store/DatabaseSetup.h"
 
@@ -23,7 +24,9 @@ QTextStream& err() {
 
 int init(const QStringList&, const StartOptions& options) {
     auto db = InitDatabase(options);
+    InstallDefaultTemplates(options.dataDir);
     out() << u"已建立数据库：%1"_qs.arg(db->location()) << Qt::endl;
+    out() << u"打印模板：%1"_qs.arg(options.reportDir()) << Qt::endl;
     return 0;
 }
 
