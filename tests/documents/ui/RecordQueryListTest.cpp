@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "../../docframe/ui/ModalDriver.h"
+#include "TestDatabase.h"
+#include "documents/ui/ConditionBuilder.h"
+#include "documents/ui/RecordQueryList.h"
+#include "shell/ui/MessageBoxes.h"
+
+namespace jinlv {
+namespace {
+
+using test::StoreTest;
+
+class QueryListTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        for (int i = 1; i <= 4; ++i)
+            db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES (?, ?)"_qs,
+                      {u"K%1"_qs.arg(i), i % 2 ? u"张%1"_qs.arg(i) : u"李%1"_qs.arg(i)});
+    }
+    std::unique_ptr<RecordQueryList> openList(int mode, const WhereClause& where = {}) {
+        auto list = std::make_unique<RecordQueryList>(db());
+        list->CXMC = u"客户信息查询"_qs;
+        list->Cur_WHERE = where;
+        list->Old_Where = where;
+        list->F_Order = u"  ORDER BY JCXXKH.KHBH "_qs;
+        list->Int_MSelect = mode;
+        list->load();
+        list->show();
+        return list;
+    }
+    static QTableView* grid(RecordQueryList& l) { return l.findChild<QTableView*>(u"MSFlexGrid1"_qs); }
+    static void clickRow(RecordQueryList& l, int row) {
+        QTableView* g = grid(l);
+        const QRect cell = g->visualRect(g->model()->index(row, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static QStringList codes(RecordQueryList& l) {
+        QStringList out;
+        for (int r = 0; r < grid(l)->model()->rowCount(); ++r)
+            out << grid(l)->model()->index(r, 1).data().toString();
+        return out;
+    }
+    // Fills the condition builder's rows and confirms it.
+    static void answerConditions(QList<QStringList> rows, QStringList* messages = nullptr) {
+        test::WhenModal<ConditionBuilder>([rows, messages](ConditionBuilder* b) {
+            QTableWidget* g = b->grid();
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    if (!rows[r][c].isEmpty()) g->item(r, c + 1)->setText(rows[r][c]);
+            if (messages) {
+                ScopedMessageAnswerer record([messages](const Notice& n, bool) {
+                    *messages << n.text;
+                    return true;
+                });
+                b->confirm();
+                b->reject();
+            } else {
+                b->confirm();
+            }
+        });
+    }
+};
+
+TEST_F(QueryListTest, ShowsTheColumnsOfTheQueryAndTheSortLists) {
+    auto list = openList(1);
+    EXPECT_EQ(list->windowTitle(), u"单项查询"_qs);
+    EXPECT_EQ(grid(*list)->model()->headerData(1, Qt::Horizontal).toString(), u"客户编号"_qs);
+    EXPECT_EQ(codes(*list), (QStringList{u"001"_qs, u"K1"_qs, u"K2"_qs, u"K3"_qs, u"K4"_qs}));
+    auto* methods = list->findChild<QComboBox*>(u"Combo2"_qs);
+    auto* fields = list->findChild<QComboBox*>(u"Combo3"_qs);
+    EXPECT_EQ(methods->count(), 9);
+    EXPECT_EQ(methods->currentText(), u"无"_qs);
+    EXPECT_EQ(fields->itemText(0), u"序号"_qs);
+    fields->setCurrentIndex(1);
+    methods->setCurrentIndex(2);
+    QTest::mouseClick(list->findChild<QPushButton*>(u"CmdSort"_qs), Qt::LeftButton);
+    EXPECT_EQ(codes(*list).first(), u"K4"_qs);
+    // A pick after sorting returns the record's own position in the result, not the grid row.
+    clickRow(*list, 0);
+    EXPECT_EQ(list->C_FrmCol_GetIndex, QVariantList{5});
+    EXPECT_EQ(list->RS_SC().at(4).text(u"KHBH"_qs), u"K4"_qs);
+}
+
+TEST_F(QueryListTest, ModeTwoAndThreeReturnTheRowsMarkedWithTwoClicks) {
+    auto list = openList(2);
+    clickRow(*list, 1);
+    clickRow(*list, 1);
+    clickRow(*list, 3);
+    list->confirm();
+    EXPECT_EQ(list->C_FrmCol_GetIndex, QVariantList{2});
+
+    auto texts = openList(3);
+    clickRow(*texts, 2);
+    clickRow(*texts, 2);
+    clickRow(*texts, 4);
+    clickRow(*texts, 4);
+    texts->confirm();
+    EXPECT_EQ(texts->C_FrmCol_GetIndex, (QVariantList{u"K2"_qs, u"K4"_qs}));
+}
+
+TEST_F(QueryListTest, ConditionsNarrowStepByStepAndAnEmptyConditionRestoresTheBase) {
+    const WhereClause base(u" WHERE JcxxKh.KHBH <> ?"_qs, {u"001"_qs});
+    auto list = openList(4, base);
+    int brushed = 0;
+    QObject::connect(list.get(), &RecordQueryList::BrushCx, [&] { ++brushed; });
+    answerConditions(
+        {{u"客户.客户名称"_qs, u"类似"_qs, u"张*"_qs}, {u"客户.客户名称"_qs, u"类似"_qs, u"李2"_qs}});
+    list->openConditions();
+    EXPECT_EQ(codes(*list), (QStringList{u"K1"_qs, u"K2"_qs, u"K3"_qs}));
+    answerConditions({{u"客户.客户编号"_qs, u"类似"_qs, u"K?"_qs, u"并且"_qs},
+                      {u"客户.客户名称"_qs, u"类似"_qs, u"*3"_qs}});
+    list->openConditions();
+    EXPECT_EQ(codes(*list), QStringList{u"K3"_qs});
+    answerConditions({});
+    list->openConditions();
+    EXPECT_EQ(codes(*list), (QStringList{u"K1"_qs, u"K2"_qs, u"K3"_qs, u"K4"_qs}));
+    EXPECT_EQ(list->Cur_WHERE, base);
+    clickRow(*list, 2);
+    EXPECT_EQ(brushed, 1);
+    EXPECT_EQ(list->selectedRow(), 3);
+}
+
+TEST_F(QueryListTest, ConditionBuilderRefusesAValueThatDoesNotFitAndOffersOperatorsByType) {
+    ConditionBuilder builder(db().dialect());
+    builder.RS_Cx = LoadQueryColumns(db(), u"职员信息查询"_qs);
+    builder.IniBank();
+    EXPECT_EQ(builder.windowTitle(), u"查询条件"_qs);
+    QTableWidget* g = builder.grid();
+    ASSERT_EQ(g->rowCount(), 1);
+    EXPECT_EQ(g->item(0, ConditionBuilder::Connector)->text(), u"或者"_qs);
+    g->item(0, ConditionBuilder::Field)->setText(u"职员.工资"_qs);  // not a selected column
+    EXPECT_TRUE(builder.operatorsForRow(0).isEmpty());
+    g->item(0, ConditionBuilder::Field)->setText(u"职员.到职日期"_qs);
+    EXPECT_EQ(builder.operatorsForRow(0), QStringList{u"在...期间"_qs});
+    EXPECT_EQ(g->rowCount(), 2);  // a field chosen in the last row opens the next one
+    EXPECT_EQ(g->item(1, ConditionBuilder::Connector)->text(), u"或者"_qs);
+    g->item(0, ConditionBuilder::Operator)->setText(u"在...期间"_qs);
+    g->item(0, ConditionBuilder::Value)->setText(u"2004/01/01"_qs);
+    QStringList messages;
+    {
+        ScopedMessageAnswerer record([&](const Notice& n, bool) {
+            messages << n.text;
+            return true;
+        });
+        builder.confirm();
+    }
+    EXPECT_FALSE(builder.BO_CX);
+    EXPECT_EQ(messages,
+              QStringList{u"字段“职员.到职日期”的值应为两个日期，例如 2004/01/01 AND 2004/12/31"_qs});
+    g->item(0, ConditionBuilder::Value)->setText(u"2004/01/01 AND 2004/12/31"_qs);
+    builder.confirm();
+    EXPECT_TRUE(builder.BO_CX);
+    EXPECT_EQ(builder.Str_PWhere.text, u"( JcxxZY.GYRQ BETWEEN ? AND ?)"_qs);
+}
+
+}  // namespace
+}  // namespace jinlv
