@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "masterdata/GoodsCatalogue.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
 #include "store/Notice.h"
@@ -25,8 +26,7 @@ void RecordQuery::open(const QString& cxmc) {
     cxmc_ = cxmc;
     columns_ = LoadQueryColumns(db_, cxmc);
     join_ = LoadQueryJoin(db_, cxmc);
-    amountDecimals_ = static_cast<int>(
-        db_.scalar(u"SELECT SYSVAL FROM SYSFZXX WHERE SYSID = ?"_qs, {u"金额位数"_qs}).toDouble());
+    amountDecimals_ = StoredAmountDecimals(db_);
     clear();
 }
 

@@ -5,6 +5,11 @@
 
 namespace jinlv {
 
+int StoredAmountDecimals(const Database& db) {
+    return static_cast<int>(
+        db.scalar(u"SELECT SYSVAL FROM SYSFZXX WHERE SYSID = ?"_qs, {u"金额位数"_qs}).toDouble());
+}
+
 QStringList GoodsCategories(const Database& db) {
     QStringList out{u"(全部)"_qs};
     for (const Row& r : db.query(u"SELECT FZSPLB.SPLB FROM FZSPLB ORDER BY FZSPLB.SPLB"_qs))
@@ -64,6 +69,15 @@ RowSet GoodsStock(const Database& db, const QString& code) {
 
 QString StockText(const QVariant& quantity) {
     return QString::number(Round4(quantity));
+}
+
+double PickQuantity(const QString& typed) {
+    return ParseMoney(typed).toDouble();
+}
+
+QString AsBeginningPattern(const QString& typed) {
+    if (typed.isEmpty() || typed.endsWith(u'*')) return typed;
+    return typed + u'*';
 }
 
 }  // namespace jinlv

@@ -20,6 +20,10 @@ struct GoodsSearch {
     bool goodsOrCategory = false;
 };
 
+// The stored option "金额位数" (more than 0: amounts show 4 decimals), for lists opened without a login
+// context.
+int StoredAmountDecimals(const Database& db);
+
 // "(全部)" followed by every category.
 QStringList GoodsCategories(const Database& db);
 
@@ -33,5 +37,20 @@ RowSet GoodsStock(const Database& db, const QString& code);
 
 // The quantity a catalogue shows: at most 4 decimals, "0" for no stock.
 QString StockText(const QVariant& quantity);
+
+// One row of the catalogue's pick list.
+struct PickRow {
+    QString code;
+    QString name;
+    QString location;
+    double quantity = 0;
+};
+
+// The quantity typed into a pick row: the leading number of the text (separators skipped), 0 when there is
+// none.
+double PickQuantity(const QString& typed);
+// The text a code box holds after the operator leaves it: a typed beginning gets a trailing "*" so that it
+// matches every code or name starting with it.
+QString AsBeginningPattern(const QString& typed);
 
 }  // namespace jinlv
