@@ -1,0 +1,42 @@
+#include "docframe/ui/DateField.h"
+
+#include <QDateEdit>
+#include <QVBoxLayout>
+
+#include "docframe/AccountPeriods.h"
+
+namespace jinlv {
+
+DateField::DateField(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"UC_date1"_qs);
+    picker_ = new QDateEdit(QDate::currentDate(), this);
+    picker_->setObjectName(u"DTPicker1"_qs);
+    picker_->setCalendarPopup(true);
+    picker_->setDisplayFormat(u"yyyy/MM/dd"_qs);
+    connect(picker_, &QDateEdit::dateChanged, this, &DateField::dateChanged);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picker_);
+    setFocusProxy(picker_);
+    setC_MASKEdit_BO(false);
+}
+
+QString DateField::C_MASK_DATE() const {
+    return MaskDateText(picker_->date());
+}
+
+void DateField::setC_MASK_DATE(const QString& text) {
+    const QDate d = ParseMaskDate(text);
+    picker_->setDate(d.isValid() ? d : QDate::currentDate());
+}
+
+void DateField::setC_MASKEdit_BO(bool editable) {
+    editable_ = editable;
+    picker_->setReadOnly(!editable);
+}
+
+QString DateField::date_mstr(const QDate& date) {
+    return MaskDateText(date);
+}
+
+}  // namespace jinlv
