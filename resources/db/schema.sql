@@ -868,7 +868,8 @@ CREATE TABLE Kc_Kczz (
 
 CREATE UNIQUE INDEX ux_kc_kczz ON Kc_Kczz (QJ, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH);
 
-CREATE INDEX ix_kc_kczz_spbh ON Kc_Kczz (SPBH);
+-- By goods, carrying the quantities, so that a sum of stock per goods reads no table rows.
+CREATE INDEX ix_kc_kczz_spbh ON Kc_Kczz (SPBH, QJ, QCSL, LRSL, LCSL, FPSL);
 
 -- Quantity and amount ledger per goods code.
 CREATE TABLE Kc_Sljezz (

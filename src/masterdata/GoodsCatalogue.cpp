@@ -44,16 +44,13 @@ RowSet SearchGoods(const Database& db, const GoodsSearch& search) {
         where = u" WHERE BOMPM.SPLB = ?"_qs;
         params << search.category;
     }
-    // The open period's condition belongs to the join: goods whose rows are all of closed periods still
-    // appear.
+    // Each goods' stock is summed over its own rows of the open period (an indexed look-up per goods), so
+    // goods whose rows are all of closed periods still appear, and no grouping over the whole join is needed.
     return db.query(
-        u"SELECT BOMPM.PartNumber, MIN(BOMPM.PartName) AS PartName, MIN(BOMPM.PartUnit) AS PartUnit, "
-        "MIN(BOMPM.SPLB) AS SPLB, MIN(BOMPM.JG1) AS JG1, MIN(BOMPM.JG2) AS JG2, MIN(BOMPM.JG3) AS JG3, "
-        "MIN(BOMPM.JG4) AS JG4, MIN(BOMPM.JG5) AS JG5, MIN(BOMPM.JG6) AS JG6, MIN(BOMPM.SPSB) AS SPSB, "
-        "MIN(BOMPM.SPCD) AS SPCD, "
-        "SUM(Kc_Kczz.QCSL + Kc_Kczz.LRSL - Kc_Kczz.LCSL - Kc_Kczz.FPSL) AS KYKC "
-        "FROM BOMPM LEFT JOIN Kc_Kczz ON Kc_Kczz.SPBH = BOMPM.PartNumber AND Kc_Kczz.QJ = 0"_qs +
-            where + u" GROUP BY BOMPM.PartNumber ORDER BY BOMPM.PartNumber"_qs,
+        u"SELECT BOMPM.PartNumber, BOMPM.PartName, BOMPM.PartUnit, BOMPM.SPLB, BOMPM.JG1, "
+        "(SELECT SUM(Kc_Kczz.QCSL + Kc_Kczz.LRSL - Kc_Kczz.LCSL - Kc_Kczz.FPSL) FROM Kc_Kczz "
+        "WHERE Kc_Kczz.SPBH = BOMPM.PartNumber AND Kc_Kczz.QJ = 0) AS KYKC FROM BOMPM"_qs +
+            where + u" ORDER BY BOMPM.PartNumber"_qs,
         params);
 }
 

@@ -28,7 +28,7 @@ int StoredAmountDecimals(const Database& db);
 QStringList GoodsCategories(const Database& db);
 
 // Goods with their open-period stock (KYKC = QCSL + LRSL − LCSL − FPSL over the rows of QJ 0; Null when the
-// goods has no such row): PartNumber, PartName, PartUnit, SPLB, JG1–JG6, SPSB, SPCD, KYKC, by code. Every
+// goods has no such row): PartNumber, PartName, PartUnit, SPLB, JG1 and KYKC, by code. Every
 // goods that matches appears, with or without stock rows. Throws DbError.
 RowSet SearchGoods(const Database& db, const GoodsSearch& search);
 
