@@ -69,6 +69,9 @@ void RecordNavigatorBar::press(int index) {
         nav_.press(index);
     } catch (const DbError& e) {
         notify(NoticeIcon::Warning, e.fullText());
+    } catch (const std::exception& e) {
+        // Nothing a screen's handler throws may escape into the event loop.
+        notify(NoticeIcon::Warning, QString::fromUtf8(e.what()));
     }
     if (self) refresh();
 }

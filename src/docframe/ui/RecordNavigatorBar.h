@@ -12,9 +12,22 @@ namespace jinlv {
 class Database;
 
 // The navigator bar at the foot of every record screen (objectName "ASDConFrmB1"): ten buttons "Command1(0)"
-// to "Command1(9)" over a RecordNavigator. The screen sets the navigator's settings and events, then calls
-// C_IniConFrm(). The query button opens the record query list; the exit button closes the screen holding the
-// bar.
+// to "Command1(9)" over a RecordNavigator. The query button opens the record query list; the exit button
+// closes the screen holding the bar (its child window, or its window).
+//
+// A screen wires it once and opens it:
+//   auto& nav = bar->navigator();
+//   nav.setRights(Rights(db, operatorName, u"客户"_qs));
+//   nav.Str_SelectFrom = u" SELECT JcxxKh.* FROM JcxxKh"_qs;
+//   nav.setStr_Where(WhereClause());
+//   nav.Str_Order = u"  ORDER BY JcxxKh.KHBH "_qs;
+//   nav.UC_BHMC = u"KH"_qs;
+//   nav.Str_Cxmc = u"客户信息查询"_qs;
+//   nav.setTable(u"JcxxKh"_qs, u"KHBH"_qs);         // the table written and its unique key
+//   bar->events().ShowFields = [this] { ... nav.C_RS().current() ... };
+//   bar->events().SaveFields = [this] { nav.C_RS().setField(u"KHBH"_qs, nav.C_BH()); ... };
+//   bar->C_IniConFrm();
+// Handlers run inside the save's transaction and may throw DbError; the bar tells the operator.
 class RecordNavigatorBar : public QWidget {
     Q_OBJECT
 public:
