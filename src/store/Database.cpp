@@ -317,8 +317,10 @@ void Database::rollback() {
 }
 
 void Database::transaction(const std::function<void()>& fn) {
-    const bool outermost = depth_ == 0;
-    const int attempts = outermost && engine() == Engine::Postgres ? 4 : 1;
+    // The outermost transaction is tried again when the engine gave up on a conflict with another copy of the
+    // program: a serialization failure or deadlock on PostgreSQL, a write lock still held after the busy timeout
+    // on SQLite. Anything else is told as it is.
+    const int attempts = depth_ == 0 ? 3 : 1;
     for (int attempt = 1;; ++attempt) {
         try {
             Transaction t(*this);
@@ -326,7 +328,9 @@ void Database::transaction(const std::function<void()>& fn) {
             t.commit();
             return;
         } catch (const DbError& e) {
-            const bool retryable = e.code() == u"40001"_qs || e.code() == u"40P01"_qs;
+            const bool retryable = engine() == Engine::Postgres
+                                       ? e.code() == u"40001"_qs || e.code() == u"40P01"_qs
+                                       : e.kind() == DbError::Kind::Locked;
             if (!retryable || attempt >= attempts) throw;
         }
     }

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "TestDatabase.h"
 #include "store/Numbering.h"
@@ -73,7 +74,12 @@ TEST(NumberingWorker, TakeNumbers) {
     QFile out(qEnvironmentVariable("JINLV_WORKER_OUT"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     const int count = qEnvironmentVariableIntValue("JINLV_WORKER_COUNT");
-    for (int i = 0; i < count; ++i) out.write((TakeNumber(*db, u"XS"_qs) + u'\n').toUtf8());
+    for (int i = 0; i < count; ++i) {
+        out.write((TakeNumber(*db, u"XS"_qs) + u'\n').toUtf8());
+        // A till or a document screen does other work between two numbers; without any pause one process could
+        // hold the write lock back to back and starve the other past its busy timeout.
+        QThread::usleep(500);
+    }
 }
 
 TEST_F(StoreTest, TwoProcessesNeverShareANumber) {
