@@ -171,78 +171,56 @@ void RecordNavigator::backToBrowsing() {
     applyRights();
 }
 
-void RecordNavigator::saveNew() {
+// Stores the added or edited record: the screen writes its values (SaveFields / UpdateEdit), then the row and the
+// screen's dependent rows (SaveMX / UpdateMx) are stored in one transaction, or nothing is.
+RecordNavigator::SaveOutcome RecordNavigator::storeCurrent(bool adding) {
     veto_ = true;
     const RecordSet::Snapshot before = rs_.snapshot();
     try {
         Transaction t(db_);
-        rs_.addNew();
-        raise(events.SaveFields);
+        adding ? rs_.addNew() : rs_.edit();
+        raise(adding ? events.SaveFields : events.UpdateEdit);
         if (!veto_) {
             // Refused by the screen: nothing is stored and a number taken meanwhile is given back.
             veto_ = true;
             rs_.cancelUpdate();
-            return;
+            return SaveOutcome::Refused;
         }
-        veto_ = false;
+        veto_ = false;  // from here on a failure is the store refusing the row
         rs_.update();
-        raise(events.SaveMX);
+        raise(adding ? events.SaveMX : events.UpdateMx);
         t.commit();
         veto_ = true;
+        return SaveOutcome::Stored;
     } catch (const DbError& e) {
         rs_.restore(before);
         rs_.cancelUpdate();
         if (!veto_) {
-            notify(NoticeIcon::Information,
-                   e.kind() == DbError::Kind::Duplicate ? u"编号重复"_qs : refusedWriteText(e));
+            const QString duplicate = adding ? u"编号重复"_qs : u"修改编号重复"_qs;
+            notify(NoticeIcon::Information, e.kind() == DbError::Kind::Duplicate ? duplicate : refusedWriteText(e));
             veto_ = true;
-            return;
+            return SaveOutcome::Refused;
         }
         notify(NoticeIcon::Warning, e.fullText());
-        if (rs_.count() > 0) moveLast();
+        return SaveOutcome::Failed;
     } catch (...) {
         rs_.restore(before);
         rs_.cancelUpdate();
         veto_ = true;
         throw;
     }
+}
+
+void RecordNavigator::saveNew() {
+    const SaveOutcome outcome = storeCurrent(true);
+    if (outcome == SaveOutcome::Refused) return;
+    if (outcome == SaveOutcome::Failed && rs_.count() > 0) moveLast();
     pageCur_ = pageSum_ = rs_.count();
     backToBrowsing();
 }
 
 void RecordNavigator::saveEdit() {
-    veto_ = true;
-    const RecordSet::Snapshot before = rs_.snapshot();
-    try {
-        Transaction t(db_);
-        rs_.edit();
-        raise(events.UpdateEdit);
-        if (!veto_) {
-            veto_ = true;
-            rs_.cancelUpdate();
-            return;
-        }
-        veto_ = false;
-        rs_.update();
-        raise(events.UpdateMx);
-        t.commit();
-        veto_ = true;
-    } catch (const DbError& e) {
-        rs_.restore(before);
-        rs_.cancelUpdate();
-        if (!veto_) {
-            notify(NoticeIcon::Information,
-                   e.kind() == DbError::Kind::Duplicate ? u"修改编号重复"_qs : refusedWriteText(e));
-            veto_ = true;
-            return;
-        }
-        notify(NoticeIcon::Warning, e.fullText());
-    } catch (...) {
-        rs_.restore(before);
-        rs_.cancelUpdate();
-        veto_ = true;
-        throw;
-    }
+    if (storeCurrent(false) == SaveOutcome::Refused) return;
     backToBrowsing();
 }
 

@@ -120,6 +120,8 @@ private:
     void moveLast();
     void startAdding();
     void startEditing();
+    enum class SaveOutcome { Stored, Refused, Failed };
+    SaveOutcome storeCurrent(bool adding);
     void saveNew();
     void saveEdit();
     void cancel();
