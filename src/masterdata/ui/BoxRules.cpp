@@ -1,0 +1,75 @@
+#include "masterdata/ui/BoxRules.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "masterdata/RecordFields.h"
+
+namespace jinlv::BoxRules {
+
+namespace {
+
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(QWidget* box, QEvent::Type type, std::function<void()> action)
+        : QObject(box), type_(type), action_(std::move(action)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_) action_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void OnLeave(QWidget* box, std::function<void()> action) {
+    new FocusWatcher(box, QEvent::FocusOut, std::move(action));
+}
+
+void CutOnLeave(QLineEdit* box, int limit) {
+    OnLeave(box, [box, limit] {
+        if (box->isReadOnly()) return;
+        const QString cut = CutText(box->text(), limit);
+        if (cut != box->text()) box->setText(cut);
+    });
+}
+
+void CutOnLeave(QPlainTextEdit* box, int limit) {
+    OnLeave(box, [box, limit] {
+        if (box->isReadOnly()) return;
+        const QString text = box->toPlainText();
+        const QString cut = CutText(text, limit);
+        if (cut != text) box->setPlainText(cut);
+    });
+}
+
+void CutWhileTyping(QLineEdit* box, int limit) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, limit](const QString& text) {
+        const QString cut = CutText(text, limit);
+        if (cut != text) box->setText(cut);
+    });
+}
+
+void PostalCodeOnLeave(QLineEdit* box) {
+    OnLeave(box, [box] {
+        if (box->isReadOnly()) return;
+        const QString code = PostalCodeText(box->text());
+        if (code != box->text()) box->setText(code);
+    });
+}
+
+void SelectAllOnFocus(QLineEdit* box) {
+    // Selected after the focus-in handling, which would otherwise place the cursor where the click was.
+    new FocusWatcher(box, QEvent::FocusIn, [box] { QTimer::singleShot(0, box, [box] { box->selectAll(); }); });
+}
+
+}  // namespace jinlv::BoxRules

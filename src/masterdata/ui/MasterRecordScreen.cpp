@@ -1,0 +1,100 @@
+#include "masterdata/ui/MasterRecordScreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "output/ui/RecordPositionLabel.h"
+#include "output/ui/TemplatePrinting.h"
+#include "security/Rights.h"
+#include "shell/ui/MessageBoxes.h"
+#include "store/DbError.h"
+#include "store/Session.h"
+
+namespace jinlv {
+
+MasterRecordScreen::MasterRecordScreen(Session& session, MasterRecordSetup setup, QWidget* parent)
+    : QWidget(parent), session_(session), setup_(std::move(setup)) {
+    banner_ = new QLabel(this);
+    banner_->setObjectName(u"UCGraphview1"_qs);
+    QFont bannerFont = banner_->font();
+    bannerFont.setPointSize(16);
+    bannerFont.setBold(true);
+    banner_->setFont(bannerFont);
+    banner_->setAlignment(Qt::AlignCenter);
+    banner_->setMinimumHeight(40);
+    body_ = new QWidget(this);
+    body_->setObjectName(u"Body"_qs);
+    position_ = new RecordPositionLabel(this);
+    position_->setObjectName(u"UcShowPage1"_qs);
+    bar_ = new RecordNavigatorBar(session.db(), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(banner_);
+    layout->addWidget(body_, 1);
+    layout->addWidget(position_, 0, Qt::AlignRight);
+    layout->addWidget(bar_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    RecordNavigator& nav = bar_->navigator();
+    nav.Str_SelectFrom = setup_.selectFrom;
+    nav.setStr_Where(WhereClause());
+    nav.Str_Order = setup_.order;
+    nav.UC_BHMC = setup_.numberingKind;
+    nav.Str_Cxmc = setup_.queryTitle;
+    nav.setTable(setup_.table, setup_.numberColumn);
+
+    // The bar deletes without asking; here the operator first sees how many documents still name the record.
+    QPushButton* deleteButton = bar_->button(RecordNavigator::Delete);
+    deleteButton->disconnect(bar_);
+    connect(deleteButton, &QPushButton::clicked, this, &MasterRecordScreen::deleteAfterQuestion);
+}
+
+void MasterRecordScreen::loadScreen() {
+    const Rights rights(session_.db(), session_.context.OperatorName, setup_.rightsFunction);
+    navigator().setRights(rights);
+    bar_->C_IniConFrm();
+    banner_->setText(setup_.banner);
+}
+
+QString MasterRecordScreen::proposedNumber() const {
+    return numbers_.propose(navigator().C_CurBH());
+}
+
+QString MasterRecordScreen::numberToStore(const QString& typed) {
+    RecordNavigator& nav = navigator();
+    return numbers_.numberToStore(typed, nav.C_CurBH(), [&nav] { return nav.C_BH(); });
+}
+
+void MasterRecordScreen::showPosition(bool adding) {
+    const int step = adding ? 1 : 0;
+    position_->setUPageCur(navigator().UCPageCur() + step);
+    position_->setUPageSum(navigator().UCPageSum() + step);
+}
+
+QString MasterRecordScreen::currentNumber() const {
+    return navigator().C_RS().current().text(setup_.numberColumn);
+}
+
+void MasterRecordScreen::printCurrent() {
+    PrintThroughTemplate(this, session_, setup_.printKind, currentNumber());
+}
+
+void MasterRecordScreen::deleteAfterQuestion() {
+    RecordNavigator& nav = navigator();
+    const RecordSet& rs = nav.C_RS();
+    const bool onRecord = nav.mode() == RecordNavigator::Mode::Browsing && nav.isEnabled(RecordNavigator::Delete) &&
+                          nav.SecDel && rs.count() > 0 && !rs.isBof() && !rs.isEof();
+    if (onRecord) {
+        QString question;
+        try {
+            question = UsageOf(session_.db(), setup_.kind, currentNumber()).deleteQuestion();
+        } catch (const DbError& e) {
+            ShowMessage(this, NoticeIcon::Warning, e.fullText());
+            return;
+        }
+        if (!AskYesNo(this, question)) return;
+    }
+    bar_->press(RecordNavigator::Delete);
+}
+
+}  // namespace jinlv
