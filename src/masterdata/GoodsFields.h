@@ -14,7 +14,7 @@ struct GoodsEntry {
     QString salesPrice;     // read as its leading number
     QString purchasePrice;  // read as its leading number
     QString remarks;
-    QString picturePath;    // the file's full path; the picture itself is not stored
+    QString picturePath;  // the file's full path; the picture itself is not stored
 };
 
 constexpr int kGoodsNameLength = 30;  // the name box

@@ -98,7 +98,8 @@ const PartnerScreenSettings& SupplierScreenSettings() {
     return s;
 }
 
-FieldValues PartnerFieldsToWrite(const PartnerScreenSettings& settings, const QHash<QString, QString>& texts) {
+FieldValues PartnerFieldsToWrite(const PartnerScreenSettings& settings,
+                                 const QHash<QString, QString>& texts) {
     FieldValues out;
     for (const PartnerBox& b : settings.boxes) {
         if (b.column == settings.numberColumn) continue;

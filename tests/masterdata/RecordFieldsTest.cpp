@@ -44,9 +44,14 @@ TEST(RecordFields, LeadingNumbersAndPostalCodes) {
         double number;
         const char16_t* postal;
     } cases[] = {
-        {u"12.5元", 12.5, u"12.5"},   {u"  7", 7, u"7"},          {u"abc", 0, u"0"},
-        {u"", 0, u"0"},               {u"123456", 123456, u"123456"}, {u"12-3456", 12, u"12"},
-        {u"012345", 12345, u"12345"}, {u"1234567", 1234567, u"123456"},
+        {u"12.5元", 12.5, u"12.5"},
+        {u"  7", 7, u"7"},
+        {u"abc", 0, u"0"},
+        {u"", 0, u"0"},
+        {u"123456", 123456, u"123456"},
+        {u"12-3456", 12, u"12"},
+        {u"012345", 12345, u"12345"},
+        {u"1234567", 1234567, u"123456"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);

@@ -69,7 +69,8 @@ void PostalCodeOnLeave(QLineEdit* box) {
 
 void SelectAllOnFocus(QLineEdit* box) {
     // Selected after the focus-in handling, which would otherwise place the cursor where the click was.
-    new FocusWatcher(box, QEvent::FocusIn, [box] { QTimer::singleShot(0, box, [box] { box->selectAll(); }); });
+    new FocusWatcher(box, QEvent::FocusIn,
+                     [box] { QTimer::singleShot(0, box, [box] { box->selectAll(); }); });
 }
 
 }  // namespace jinlv::BoxRules

@@ -44,9 +44,8 @@ ColourScreen::ColourScreen(Session& session, QWidget* parent) : QDialog(parent),
     layout->addWidget(frame);
     layout->addLayout(side);
 
-    connect(list_, &QListWidget::itemClicked, colour_, [this](QListWidgetItem* item) {
-        colour_->setText(item->text());
-    });
+    connect(list_, &QListWidget::itemClicked, colour_,
+            [this](QListWidgetItem* item) { colour_->setText(item->text()); });
     connect(add_, &QPushButton::clicked, this, &ColourScreen::addColour);
     connect(remove_, &QPushButton::clicked, this, &ColourScreen::removeColour);
     connect(exit_, &QPushButton::clicked, this, &QDialog::reject);

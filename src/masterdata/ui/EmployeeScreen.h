@@ -13,8 +13,8 @@ class DateBox;
 class LookupCombo;
 class PicturePanel;
 
-// "职员管理" (frmjcxxzy): the employees (Jcxxzy) with sex, dates, department and position lookups, salary and a
-// photograph. An emptied date, department or position keeps what was stored.
+// "职员管理" (frmjcxxzy): the employees (Jcxxzy) with sex, dates, department and position lookups, salary and
+// a photograph. An emptied date, department or position keeps what was stored.
 class EmployeeScreen : public MasterRecordScreen {
     Q_OBJECT
 public:

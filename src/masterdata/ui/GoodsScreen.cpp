@@ -41,7 +41,8 @@ QString priceText(const Row& row, const QString& field) {
 
 }  // namespace
 
-GoodsScreen::GoodsScreen(Session& session, QWidget* parent) : MasterRecordScreen(session, goodsSetup(), parent) {
+GoodsScreen::GoodsScreen(Session& session, QWidget* parent)
+    : MasterRecordScreen(session, goodsSetup(), parent) {
     setObjectName(u"FrmJcxxSp"_qs);
     setWindowTitle(tr("款号管理"));
     QWidget* b = body();
@@ -99,7 +100,7 @@ GoodsScreen::GoodsScreen(Session& session, QWidget* parent) : MasterRecordScreen
 }
 
 GoodsEntry GoodsScreen::entry() const {
-    return {name_->text(),          unit_->ComBoValue(),  brand_->ComBoValue(), salesPrice_->text(),
+    return {name_->text(),          unit_->ComBoValue(),     brand_->ComBoValue(), salesPrice_->text(),
             purchasePrice_->text(), remarks_->toPlainText(), picture_->path()};
 }
 

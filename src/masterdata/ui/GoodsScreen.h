@@ -12,8 +12,9 @@ namespace jinlv {
 class LookupCombo;
 class PicturePanel;
 
-// "款号管理" (FrmJcxxSp): the goods records (BOMPM), one style at a time, with unit and brand lookups, prices,
-// remarks and a picture. "保留底稿" keeps the values of the record shown before as a template for a new one.
+// "款号管理" (FrmJcxxSp): the goods records (BOMPM), one style at a time, with unit and brand lookups,
+// prices, remarks and a picture. "保留底稿" keeps the values of the record shown before as a template for a
+// new one.
 class GoodsScreen : public MasterRecordScreen {
     Q_OBJECT
 public:

@@ -82,8 +82,9 @@ void MasterRecordScreen::printCurrent() {
 void MasterRecordScreen::deleteAfterQuestion() {
     RecordNavigator& nav = navigator();
     const RecordSet& rs = nav.C_RS();
-    const bool onRecord = nav.mode() == RecordNavigator::Mode::Browsing && nav.isEnabled(RecordNavigator::Delete) &&
-                          nav.SecDel && rs.count() > 0 && !rs.isBof() && !rs.isEof();
+    const bool onRecord = nav.mode() == RecordNavigator::Mode::Browsing &&
+                          nav.isEnabled(RecordNavigator::Delete) && nav.SecDel && rs.count() > 0 &&
+                          !rs.isBof() && !rs.isEof();
     if (onRecord) {
         QString question;
         try {

@@ -28,10 +28,10 @@ struct MasterRecordSetup {
     QString printKind;  // the template kind of the record's print
 };
 
-// The frame shared by the goods, customer, supplier and employee screens: the title banner "UCGraphview1", the
-// screen's body, the record position "UcShowPage1" and the navigator bar "ASDConFrmB1"; the operator's rights,
-// the number proposal, printing through the record's template and the delete question that names how many
-// documents still use the record. Subclasses build their controls into body() and set the bar's events.
+// The frame shared by the goods, customer, supplier and employee screens: the title banner "UCGraphview1",
+// the screen's body, the record position "UcShowPage1" and the navigator bar "ASDConFrmB1"; the operator's
+// rights, the number proposal, printing through the record's template and the delete question that names how
+// many documents still use the record. Subclasses build their controls into body() and set the bar's events.
 class MasterRecordScreen : public QWidget {
     Q_OBJECT
 public:

@@ -14,8 +14,8 @@ namespace jinlv {
 namespace {
 
 MasterRecordSetup setupOf(const PartnerScreenSettings& s) {
-    return {s.kind,         s.rightsFunction, s.selectFrom, s.order,        s.numberingKind,
-            s.queryTitle,   s.banner,         s.table,      s.numberColumn, s.printKind};
+    return {s.kind,       s.rightsFunction, s.selectFrom, s.order,        s.numberingKind,
+            s.queryTitle, s.banner,         s.table,      s.numberColumn, s.printKind};
 }
 
 constexpr int kRowsPerColumn = 9;
@@ -36,7 +36,8 @@ PartnerScreen::PartnerScreen(Session& session, const PartnerScreenSettings& sett
             case PartnerBoxKind::Lookup: {
                 district_ = new LookupCombo(b);
                 district_->ComBoRs = LookupList(session.db(), u"FzXzqm"_qs, u"XZQM"_qs);
-                connect(district_, &LookupComboBase::ComBoGotFocus, district_, [this] { district_->IniComBo(); });
+                connect(district_, &LookupComboBase::ComBoGotFocus, district_,
+                        [this] { district_->IniComBo(); });
                 w = district_;
                 break;
             }

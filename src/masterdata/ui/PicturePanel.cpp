@@ -42,7 +42,9 @@ PicturePanel::PicturePanel(bool withFullScreen, QWidget* parent) : QWidget(paren
         layout->addWidget(fullScreen_, 2, 2);
         connect(fullScreen_, &QPushButton::clicked, this, &PicturePanel::showFullScreen);
     }
-    chooseFile = [this] { return QFileDialog::getOpenFileName(this, tr("打开图片"), QString(), fileFilter()); };
+    chooseFile = [this] {
+        return QFileDialog::getOpenFileName(this, tr("打开图片"), QString(), fileFilter());
+    };
     connect(insert_, &QPushButton::clicked, this, &PicturePanel::insertPicture);
     connect(remove_, &QPushButton::clicked, this, [this] { setPath(QString()); });
 }

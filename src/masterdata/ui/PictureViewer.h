@@ -7,8 +7,8 @@ class QLabel;
 
 namespace jinlv {
 
-// "图片" (FrmfzPhto): a picture over the whole screen, borderless and outside the task bar. A click or any key
-// closes it. A path that cannot be loaded shows an empty picture.
+// "图片" (FrmfzPhto): a picture over the whole screen, borderless and outside the task bar. A click or any
+// key closes it. A path that cannot be loaded shows an empty picture.
 class PictureViewer : public QWidget {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -29,15 +30,20 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         db().exec(u"DELETE FROM BOMPM"_qs);
-        db().exec(u"INSERT INTO BOMPM (PartNumber, PartName, JG1, PartUnit, SPLB, SPYS) "
-                  u"VALUES ('A100', '旧款', 99, '双', '(全部)', '全部')"_qs);
-        screen = std::make_unique<GoodsScreen>(*session);
-        screen->loadScreen();
-        showActive(screen.get());
+        db().exec(
+            u"INSERT INTO BOMPM (PartNumber, PartName, JG1, PartUnit, SPLB, SPYS) "
+            u"VALUES ('A100', '旧款', 99, '双', '(全部)', '全部')"_qs);
+        reopen();
     }
     void TearDown() override {
         screen.reset();
         ScreenTest::TearDown();
+    }
+    // A new window on the rows as they are now.
+    void reopen() {
+        screen = std::make_unique<GoodsScreen>(*session);
+        screen->loadScreen();
+        showActive(screen.get());
     }
     template <class T = QLineEdit>
     T* box(const QString& name) {
@@ -102,9 +108,10 @@ TEST_F(GoodsScreenTest, KeepingTheTemplateChangesOnlyTheStyleNumber) {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(picture));
-    db().exec(u"UPDATE BOMPM SET PartSM = '备注', JG2 = 40, SPSB = '牌', SPBZ = ? WHERE PartNumber = 'A100'"_qs,
-              {picture});
-    screen->bar()->press(B::First);
+    db().exec(
+        u"UPDATE BOMPM SET PartSM = '备注', JG2 = 40, SPSB = '牌', SPBZ = ? WHERE PartNumber = 'A100'"_qs,
+        {picture});
+    reopen();
     auto* panel = box<PicturePanel>(u"PicturePanel"_qs);
     EXPECT_TRUE(panel->hasPicture());
 
@@ -198,11 +205,12 @@ TEST_F(GoodsScreenTest, PictureButtonsAndFullScreen) {
     QTest::mouseClick(panel->insertButton(), Qt::LeftButton);
     EXPECT_FALSE(panel->hasPicture());
     press(screen->bar(), B::Add);
-    EXPECT_EQ(goods(u"SPBZ"_qs, u"A100"_qs), dir.filePath(u"missing.jpg"_qs)) << "the path is saved all the same";
+    EXPECT_EQ(goods(u"SPBZ"_qs, u"A100"_qs), dir.filePath(u"missing.jpg"_qs))
+        << "the path is saved all the same";
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(GoodsScreenTest, DeletingAskesOnceAndNamesTheDocumentsThatUseTheStyle) {
+TEST_F(GoodsScreenTest, DeletingAsksOnceAndNamesTheDocumentsThatUseTheStyle) {
     db().exec(u"INSERT INTO Xs_xsdmx (XSDH, SPBH) VALUES ('XS0000001', 'A100'), ('XS0000002', 'A100')"_qs);
     answer = false;
     QTest::mouseClick(screen->bar()->button(B::Delete), Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "ScreenFixture.h"
@@ -119,9 +120,10 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         db().exec(u"DELETE FROM JcxxZY"_qs);
-        db().exec(u"INSERT INTO JcxxZY (GZBH, ZYXM, XB, BMMC, ZW, LKRQ, JBGZ) "
-                  u"VALUES ('E1', '李四', NULL, '门市部', '店员', ?, 2500), ('E2', '王五', ?, NULL, NULL, NULL, NULL)"_qs,
-                  {QDate(2024, 6, 30), false});
+        db().exec(
+            u"INSERT INTO JcxxZY (GZBH, ZYXM, XB, BMMC, ZW, LKRQ, JBGZ) "
+            u"VALUES ('E1', '李四', NULL, '门市部', '店员', ?, 2500), ('E2', '王五', ?, NULL, NULL, NULL, NULL)"_qs,
+            {QDate(2024, 6, 30), false});
         screen = std::make_unique<EmployeeScreen>(*session);
         screen->loadScreen();
         showActive(screen.get());

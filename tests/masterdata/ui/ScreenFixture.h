@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "TestDatabase.h"
-#include "WidgetTestSupport.h"
 #include "docframe/ui/RecordNavigatorBar.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Session.h"
+#include "ui/WidgetTestSupport.h"
 
 namespace jinlv::test {
 
@@ -41,19 +41,23 @@ protected:
         QApplication::setActiveWindow(screen);
         QApplication::processEvents();
     }
-    // Types into a box and moves the focus on to another one.
+    // Enters text into a box and moves the focus on to another one.
     static void typeAndLeave(QLineEdit* box, const QString& text, QWidget* next) {
         QApplication::setActiveWindow(box->window());
         box->setFocus();
         box->selectAll();
-        QTest::keyClicks(box, text);
+        box->insert(text);  // as typed; the test keyboard knows only ASCII keys
         next->setFocus();
         QApplication::processEvents();
     }
     static void press(RecordNavigatorBar* bar, RecordNavigator::Button b) { bar->press(b); }
 
-    QString text(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params).toString(); }
-    int count(const QString& sql, const QVariantList& params = {}) { return db().scalar(sql, params).toInt(); }
+    QString text(const QString& sql, const QVariantList& params = {}) {
+        return db().scalar(sql, params).toString();
+    }
+    int count(const QString& sql, const QVariantList& params = {}) {
+        return db().scalar(sql, params).toInt();
+    }
 
     std::unique_ptr<Session> session;
     std::unique_ptr<ScopedMessageAnswerer> answerer;
