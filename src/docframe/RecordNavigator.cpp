@@ -171,8 +171,8 @@ void RecordNavigator::backToBrowsing() {
     applyRights();
 }
 
-// Stores the added or edited record: the screen writes its values (SaveFields / UpdateEdit), then the row and the
-// screen's dependent rows (SaveMX / UpdateMx) are stored in one transaction, or nothing is.
+// Stores the added or edited record: the screen writes its values (SaveFields / UpdateEdit), then the row and
+// the screen's dependent rows (SaveMX / UpdateMx) are stored in one transaction, or nothing is.
 RecordNavigator::SaveOutcome RecordNavigator::storeCurrent(bool adding) {
     veto_ = true;
     const RecordSet::Snapshot before = rs_.snapshot();
@@ -197,7 +197,8 @@ RecordNavigator::SaveOutcome RecordNavigator::storeCurrent(bool adding) {
         rs_.cancelUpdate();
         if (!veto_) {
             const QString duplicate = adding ? u"编号重复"_qs : u"修改编号重复"_qs;
-            notify(NoticeIcon::Information, e.kind() == DbError::Kind::Duplicate ? duplicate : refusedWriteText(e));
+            notify(NoticeIcon::Information,
+                   e.kind() == DbError::Kind::Duplicate ? duplicate : refusedWriteText(e));
             veto_ = true;
             return SaveOutcome::Refused;
         }
@@ -247,6 +248,7 @@ void RecordNavigator::deleteCurrent() {
         enable({First, Previous, Next, Last, Query, Print}, false);
         raise(events.SHOWBANK);
     } else if (where != Position::Eof) {
+        if (confirmDelete && !confirmDelete()) return;
         const RecordSet::Snapshot before = rs_.snapshot();
         try {
             Transaction t(db_);

@@ -103,6 +103,8 @@ public:
     std::function<std::optional<NavigatorQueryChoice>(const NavigatorQuery&)> queryDialog;
     // Set by the bar: closes the screen that holds it.
     std::function<void()> exitRequested;
+    // Asked before the current record is deleted; false keeps it. Not set: the bar deletes without asking.
+    std::function<bool()> confirmDelete;
     // Called after every change of the buttons' states or captions.
     std::function<void()> stateChanged;
 

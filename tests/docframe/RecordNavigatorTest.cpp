@@ -365,6 +365,27 @@ TEST_F(NavigatorTest, AFailedDeleteKeepsHeaderAndLines) {
     EXPECT_EQ(s.nav.C_RS().current().text(u"XSDH"_qs), u"XS0000001"_qs);
 }
 
+TEST_F(NavigatorTest, AnsweringNoToTheDeleteQuestionKeepsTheRecord) {
+    addHeaders({u"XS0000001"_qs, u"XS0000002"_qs});
+    SalesScreen s(db());
+    s.nav.C_IniConFrm();
+    QStringList askedAbout;
+    bool answer = false;
+    s.nav.confirmDelete = [&] {
+        askedAbout << s.nav.C_RS().current().text(u"XSDH"_qs);
+        return answer;
+    };
+    s.takeLog();
+    s.nav.press(B::Delete);
+    EXPECT_EQ(askedAbout, QStringList{u"XS0000002"_qs});
+    EXPECT_TRUE(s.takeLog().isEmpty());  // no event: nothing was deleted
+    EXPECT_EQ(headers(), 2);
+    answer = true;
+    s.nav.press(B::Delete);
+    EXPECT_EQ(headers(), 1);
+    EXPECT_EQ(count(u"Xs_xsd"_qs, u"XS0000002"_qs), 0);
+}
+
 TEST_F(NavigatorTest, RightsAndReadOnly) {
     addHeaders({u"XS0000001"_qs, u"XS0000002"_qs});
     {

@@ -43,10 +43,8 @@ MasterRecordScreen::MasterRecordScreen(Session& session, MasterRecordSetup setup
     nav.Str_Cxmc = setup_.queryTitle;
     nav.setTable(setup_.table, setup_.numberColumn);
 
-    // The bar deletes without asking; here the operator first sees how many documents still name the record.
-    QPushButton* deleteButton = bar_->button(RecordNavigator::Delete);
-    deleteButton->disconnect(bar_);
-    connect(deleteButton, &QPushButton::clicked, this, &MasterRecordScreen::deleteAfterQuestion);
+    // Before a delete the operator sees how many documents and ledger rows still name the record.
+    nav.confirmDelete = [this] { return confirmDelete(); };
 }
 
 void MasterRecordScreen::loadScreen() {
@@ -79,23 +77,15 @@ void MasterRecordScreen::printCurrent() {
     PrintThroughTemplate(this, session_, setup_.printKind, currentNumber());
 }
 
-void MasterRecordScreen::deleteAfterQuestion() {
-    RecordNavigator& nav = navigator();
-    const RecordSet& rs = nav.C_RS();
-    const bool onRecord = nav.mode() == RecordNavigator::Mode::Browsing &&
-                          nav.isEnabled(RecordNavigator::Delete) && nav.SecDel && rs.count() > 0 &&
-                          !rs.isBof() && !rs.isEof();
-    if (onRecord) {
-        QString question;
-        try {
-            question = UsageOf(session_.db(), setup_.kind, currentNumber()).deleteQuestion();
-        } catch (const DbError& e) {
-            ShowMessage(this, NoticeIcon::Warning, e.fullText());
-            return;
-        }
-        if (!AskYesNo(this, question)) return;
+bool MasterRecordScreen::confirmDelete() {
+    QString question;
+    try {
+        question = UsageOf(session_.db(), setup_.kind, currentNumber()).deleteQuestion();
+    } catch (const DbError& e) {
+        ShowMessage(this, NoticeIcon::Warning, e.fullText());
+        return false;
     }
-    bar_->press(RecordNavigator::Delete);
+    return AskYesNo(this, question);
 }
 
 }  // namespace jinlv

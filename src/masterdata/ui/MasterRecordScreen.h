@@ -64,7 +64,7 @@ protected:
     void printCurrent();
 
 private:
-    void deleteAfterQuestion();
+    bool confirmDelete();
 
     Session& session_;
     MasterRecordSetup setup_;
