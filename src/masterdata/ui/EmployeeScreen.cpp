@@ -202,15 +202,7 @@ void EmployeeScreen::setEditable(bool on) {
 }
 
 void EmployeeScreen::saveNew() {
-    RecordNavigator& nav = navigator();
-    // An employee without a number could never be picked on a document.
-    if (number_->text().isEmpty()) {
-        nav.C_EnvCancle(false);
-        return;
-    }
-    RecordSet& rs = nav.C_RS();
-    ApplyFields(rs, EmployeeFieldsToWrite(entry()));
-    rs.setField(u"GZBH"_qs, numberToStore(number_->text()));
+    writeNewRecord(number_->text(), EmployeeFieldsToWrite(entry()));
 }
 
 void EmployeeScreen::saveEdit() {

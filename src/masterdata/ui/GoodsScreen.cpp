@@ -140,14 +140,7 @@ void GoodsScreen::setEditable(bool on) {
 }
 
 void GoodsScreen::saveNew() {
-    RecordNavigator& nav = navigator();
-    if (code_->text().isEmpty()) {
-        nav.C_EnvCancle(false);
-        return;
-    }
-    RecordSet& rs = nav.C_RS();
-    ApplyFields(rs, GoodsFieldsForNew(entry()));
-    rs.setField(u"PartNumber"_qs, numberToStore(code_->text()));
+    writeNewRecord(code_->text(), GoodsFieldsForNew(entry()));
 }
 
 void GoodsScreen::saveEdit() {

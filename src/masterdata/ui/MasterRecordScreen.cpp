@@ -58,9 +58,18 @@ QString MasterRecordScreen::proposedNumber() const {
     return numbers_.propose(navigator().C_CurBH());
 }
 
-QString MasterRecordScreen::numberToStore(const QString& typed) {
+QString MasterRecordScreen::writeNewRecord(const QString& typedNumber, const FieldValues& fields) {
     RecordNavigator& nav = navigator();
-    return numbers_.numberToStore(typed, nav.C_CurBH(), [&nav] { return nav.C_BH(); });
+    // A record without a number could never be edited or picked again.
+    if (typedNumber.isEmpty()) {
+        nav.C_EnvCancle(false);
+        return {};
+    }
+    RecordSet& rs = nav.C_RS();
+    ApplyFields(rs, fields);
+    const QString number = numbers_.numberToStore(typedNumber, nav.C_CurBH(), [&nav] { return nav.C_BH(); });
+    rs.setField(setup_.numberColumn, number);
+    return number;
 }
 
 void MasterRecordScreen::showPosition(bool adding) {

@@ -4,6 +4,7 @@
 
 #include "docframe/ui/RecordNavigatorBar.h"
 #include "masterdata/NumberProposal.h"
+#include "masterdata/RecordFields.h"
 #include "masterdata/RecordUsage.h"
 
 class QLabel;
@@ -54,8 +55,10 @@ protected:
 
     // The number box of a new record: the last hand-typed number or the counter's next one.
     QString proposedNumber() const;
-    // The number a new record stores for the typed text (see NumberProposal).
-    QString numberToStore(const QString& typed);
+    // The save of a new record: refused (without a message) when no number was typed, otherwise the fields
+    // and the number are written, taken from the counter when the proposal was kept. Returns the number
+    // stored.
+    QString writeNewRecord(const QString& typedNumber, const FieldValues& fields);
     // The record position: as the bar says, or one further for a record being added.
     void showPosition(bool adding);
     // The current record's number as stored.

@@ -119,17 +119,8 @@ void PartnerScreen::setEditable(bool on) {
 }
 
 void PartnerScreen::saveNew() {
-    RecordNavigator& nav = navigator();
-    // A partner without a number could never be edited or picked again.
-    if (number_->text().isEmpty()) {
-        nav.C_EnvCancle(false);
-        return;
-    }
-    RecordSet& rs = nav.C_RS();
-    ApplyFields(rs, PartnerFieldsToWrite(settings_, texts()));
-    const QString number = numberToStore(number_->text());
-    rs.setField(settings_.numberColumn, number);
-    if (settings_.kind == MasterRecordKind::Customer) number_->setText(number);
+    const QString number = writeNewRecord(number_->text(), PartnerFieldsToWrite(settings_, texts()));
+    if (!number.isEmpty() && settings_.kind == MasterRecordKind::Customer) number_->setText(number);
 }
 
 void PartnerScreen::saveEdit() {
