@@ -23,7 +23,7 @@
 namespace jinlv {
 
 QString MainWindow::DefaultCaption() {
-    return tr("岚岫计算机技术有限公司");
+    return tr("锦履服装鞋业进销存系统");
 }
 
 MainWindow::MainWindow(Session* session, const ScreenRegistry& registry, const StartOptions& options,

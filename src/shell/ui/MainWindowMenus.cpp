@@ -51,7 +51,7 @@ void MainWindow::buildMenus() {
     helpMenu_ = bar->addMenu(tr("帮助(&H)"));
     helpMenu_->setObjectName(u"mnuHelp"_qs);
     helpMenu_->addAction(tr("帮助目录(&H)"), this, &MainWindow::openUserGuide);
-    helpMenu_->addAction(tr("关于<<岚岫软件>>"), this, &MainWindow::showAbout);
+    helpMenu_->addAction(tr("关于<<锦履>>"), this, &MainWindow::showAbout);
     helpMenu_->addSeparator();
     helpMenu_->addAction(tr("打印设置(&P)"), this, &MainWindow::showPageSetup);
     helpMenu_->addAction(tr("计算器"), this, &MainWindow::startCalculator);

@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, MenusInOrder) {
               (QStringList{u"公司设置"_qs, u"系统设置"_qs, u"打印设置"_qs, u"单号设置"_qs}));
     const QList<QAction*> help = menuNamed(*window, u"帮助(&H)"_qs)->actions();
     EXPECT_EQ(captionsOf(help),
-              (QStringList{u"帮助目录(&H)"_qs, u"关于<<岚岫软件>>"_qs, u"-"_qs, u"打印设置(&P)"_qs,
+              (QStringList{u"帮助目录(&H)"_qs, u"关于<<锦履>>"_qs, u"-"_qs, u"打印设置(&P)"_qs,
                            u"计算器"_qs, u"工具箱"_qs, u"-"_qs, u"更换操作员"_qs}));
     EXPECT_FALSE(help[5]->isVisible()) << "工具箱 is hidden";
     QMenu* windows = menuNamed(*window, u"窗口(&W)"_qs);
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, NotLoggedInHasNoDesktopToolbarOrSettings) {
     bare.load();
     bare.showStartFailure(u"数据库文件已损坏"_qs);
     bare.show();
-    EXPECT_EQ(bare.windowTitle(), u"岚岫计算机技术有限公司"_qs);
+    EXPECT_EQ(bare.windowTitle(), u"锦履服装鞋业进销存系统"_qs);
     EXPECT_FALSE(bare.toolbar()->isVisible());
     EXPECT_FALSE(bare.settingsMenu()->isEnabled());
     EXPECT_FALSE(bare.desktopShown());
