@@ -19,21 +19,21 @@ struct PickerQuery {
     const char16_t* order;
     const char16_t* tooltip;
     const char16_t* codeField;
-    const char16_t* recordSql;
+    MasterRecordKind record;
 };
 
 PickerQuery queryOf(CodePicker::Kind kind) {
     switch (kind) {
         case CodePicker::Kind::Customer:
             return {u"客户信息查询", u"  ORDER BY JCXXKH.KHBH ", u"单击选择客户", u"KHBH",
-                    u"SELECT JcxxKH.* FROM JcxxKH WHERE JcxxKH.KHBH = ?"};
+                    MasterRecordKind::Customer};
         case CodePicker::Kind::Supplier:
             return {u"厂商信息查询", u"  ORDER BY JCXXCS.CSBH ", u"单击选择厂商", u"CSBH",
-                    u"SELECT JcxxCs.* FROM JcxxCs WHERE JcxxCs.CSBH = ?"};
+                    MasterRecordKind::Supplier};
         case CodePicker::Kind::Goods:
         default:
             return {u"存货目录查询", u"   ORDER BY BOMPM.PartNumber ", u"单击选择货品", u"PartNumber",
-                    u"SELECT BOMPM.* FROM BOMPM WHERE BOMPM.PartNumber = ?"};
+                    MasterRecordKind::Goods};
     }
 }
 
@@ -88,7 +88,7 @@ void CodePicker::lookUpTypedCode() {
 }
 
 std::optional<Row> CodePicker::readRecord(const QString& code) const {
-    return db_.queryOne(QString::fromUtf16(queryOf(kind_).recordSql), {code});
+    return RecordByCode(db_, queryOf(kind_).record, code);
 }
 
 void CodePicker::pick() {
