@@ -40,11 +40,19 @@ TEST(DatabaseOpen, BadFilesGiveDistinctErrorsNamingTheFileAndWriteNothing) {
         auto other = Database::open(u"sqlite:"_qs + foreign, Database::OpenMode::Create);
         other->exec(u"CREATE TABLE recipes (name TEXT)"_qs);
     }
-    const QByteArray textBefore = [&] { QFile f(text); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray textBefore = [&] {
+        QFile f(text);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
-    struct Case { QString path; Kind kind; } cases[] = {
-        {missing, Kind::FileMissing}, {empty, Kind::NotADatabase}, {text, Kind::NotADatabase},
-        {foreign, Kind::ForeignDatabase}};
+    struct Case {
+        QString path;
+        Kind kind;
+    } cases[] = {{missing, Kind::FileMissing},
+                 {empty, Kind::NotADatabase},
+                 {text, Kind::NotADatabase},
+                 {foreign, Kind::ForeignDatabase}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         try {
@@ -86,7 +94,10 @@ TEST(DatabaseOpen, InitRefusesToOverwriteAnExistingDatabase) {
 TEST(DatabaseOpen, FileHeldExclusivelyByAnotherProgramIsReportedAsLocked) {
     QTemporaryDir dir;
     const QString url = u"sqlite:"_qs + dir.path() + u"/LanxDb.db"_qs;
-    { auto db = Database::open(url, Database::OpenMode::Create); CreateDeliveredDatabase(*db); }
+    {
+        auto db = Database::open(url, Database::OpenMode::Create);
+        CreateDeliveredDatabase(*db);
+    }
     auto holder = Database::open(url);
     holder->exec(u"PRAGMA locking_mode=EXCLUSIVE"_qs);
     holder->exec(u"BEGIN EXCLUSIVE"_qs);
@@ -115,23 +126,32 @@ TEST(DatabasePg, RefusedLoginIsReportedAsSuch) {
 }
 
 TEST_F(StoreTest, HostileTextIsStoredAndFoundAsTyped) {
-    const QStringList values = {u"O'Brien"_qs, u"50% off_sale"_qs, u"a*b?c"_qs, u"x'; DROP TABLE FzSpys; --"_qs,
-                                u"' OR '1'='1"_qs, u"UNION SELECT USENAME FROM FZUSE"_qs, u"back\\slash"_qs};
+    const QStringList values = {u"O'Brien"_qs,     u"50% off_sale"_qs,
+                                u"a*b?c"_qs,       u"x'; DROP TABLE FzSpys; --"_qs,
+                                u"' OR '1'='1"_qs, u"UNION SELECT USENAME FROM FZUSE"_qs,
+                                u"back\\slash"_qs};
     for (const QString& v : values) db().exec(u"INSERT INTO FzSpys (SPYS) VALUES (?)"_qs, {v});
     for (const QString& v : values) {
         SCOPED_TRACE(v.toStdString());
         EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FzSpys WHERE SPYS = ?"_qs, {v}).toInt(), 1);
         // Found literally by a search box: the typed text with its wildcards matched as themselves.
         const QString pattern = u"%"_qs + Dialect::escapeLike(v) + u"%"_qs;
-        EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FzSpys WHERE "_qs + db().dialect().likeClause(u"SPYS"_qs),
-                              {pattern}).toInt(), 1);
+        EXPECT_EQ(
+            db().scalar(u"SELECT count(*) FROM FzSpys WHERE "_qs + db().dialect().likeClause(u"SPYS"_qs),
+                        {pattern})
+                .toInt(),
+            1);
     }
     EXPECT_TRUE(db().tableExists(u"FZUSE"_qs));
     // An operator's pattern: '*' and '?' are wildcards, '%' is a plain character.
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FzSpys WHERE "_qs + db().dialect().likeClause(u"SPYS"_qs),
-                          {Dialect::toLikePattern(u"50%*"_qs)}).toInt(), 1);
+                          {Dialect::toLikePattern(u"50%*"_qs)})
+                  .toInt(),
+              1);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FzSpys WHERE "_qs + db().dialect().likeClause(u"SPYS"_qs),
-                          {Dialect::toLikePattern(u"a?c*"_qs)}).toInt(), 0);
+                          {Dialect::toLikePattern(u"a?c*"_qs)})
+                  .toInt(),
+              0);
 }
 
 TEST_F(StoreTest, NullsReadAsEmptyZeroOrFalse) {
@@ -157,13 +177,16 @@ TEST_F(StoreTest, TypesRoundTrip) {
     EXPECT_EQ(h.date(u"KPRQ"_qs), QDate(2004, 3, 5));
     EXPECT_EQ(h.integer(u"XSZT"_qs), 1);
     EXPECT_DOUBLE_EQ(h.number(u"JSHJ"_qs), 1234.5);
-    EXPECT_EQ(db().queryOne(u"SELECT DJ FROM Xs_xsdmx"_qs)->money(u"DJ"_qs).toPlainText(), u"12345678.1234"_qs);
+    EXPECT_EQ(db().queryOne(u"SELECT DJ FROM Xs_xsdmx"_qs)->money(u"DJ"_qs).toPlainText(),
+              u"12345678.1234"_qs);
     EXPECT_TRUE(db().queryOne(u"SELECT SH, GZ FROM FzCw_Pzk"_qs)->flag(u"SH"_qs));
     EXPECT_FALSE(db().queryOne(u"SELECT SH, GZ FROM FzCw_Pzk"_qs)->flag(u"GZ"_qs));
 }
 
 TEST_F(StoreTest, TransactionIsWholeOrNothing) {
-    const auto count = [&] { return db().scalar(u"SELECT count(*) FROM FzSpys WHERE SPYS LIKE 'T%'"_qs).toInt(); };
+    const auto count = [&] {
+        return db().scalar(u"SELECT count(*) FROM FzSpys WHERE SPYS LIKE 'T%'"_qs).toInt();
+    };
     EXPECT_THROW(db().transaction([&] {
         db().exec(u"INSERT INTO FzSpys (SPYS) VALUES ('T1')"_qs);
         db().exec(u"INSERT INTO FzSpys (SPYS) VALUES ('T1')"_qs);  // duplicate key: the whole write goes
@@ -221,17 +244,14 @@ TEST(DatabaseScript, SplitsOnSemicolonsOutsideQuotesAndComments) {
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
 namespace jinlv {
 namespace {
 
-TEST(DatabaseOpen, ReadOnlyFileIsRefusedBeforeAnythingIsWritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser may write any file";
-    QTemporaryDir dir;
-    const QString path = dir.path() + u"/LanxDb.db"_qs;
-    { auto db = Database::open(u"sqlite:"_qs + path, Database::OpenMode::Create); CreateDeliveredDatabase(*db); }
-    QFile::remove(path + u"-wal"_qs);
-    QFile::remove(path + u"-shm"_qs);
-    QFile(path).setPermissions(QFile::ReadOwner);
+void expectReadOnlyRefused(const QString& path) {
     try {
         Database::open(u"sqlite:"_qs + path);
         ADD_FAILURE() << "opened a read-only file for writing";
@@ -239,6 +259,41 @@ TEST(DatabaseOpen, ReadOnlyFileIsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(e.kind(), DbError::Kind::ReadOnly);
         EXPECT_TRUE(e.message().contains(path));
     }
+    EXPECT_FALSE(QFile::exists(path + u"-wal"_qs));
+}
+
+TEST(DatabaseOpen, ReadOnlyFileIsRefusedBeforeAnythingIsWritten) {
+    // Run again as an ordinary user by the superuser's run below: the file is the one it prepared.
+    const QString prepared = qEnvironmentVariable("JINLV_READONLY_DB");
+    if (!prepared.isEmpty()) return expectReadOnlyRefused(prepared);
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/LanxDb.db"_qs;
+    {
+        auto db = Database::open(u"sqlite:"_qs + path, Database::OpenMode::Create);
+        CreateDeliveredDatabase(*db);
+    }
+    QFile::remove(path + u"-wal"_qs);
+    QFile::remove(path + u"-shm"_qs);
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (geteuid() != 0) return expectReadOnlyRefused(path);
+
+    // The superuser may write any file, so the check runs as the unprivileged user "nobody".
+    const QString runuser = QStandardPaths::findExecutable(u"runuser"_qs);
+    if (runuser.isEmpty()) GTEST_SKIP() << "runuser is needed to test as an ordinary user";
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"JINLV_READONLY_DB"_qs, path);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(runuser, {u"-u"_qs, u"nobody"_qs, u"--"_qs, QCoreApplication::applicationFilePath(),
+                          u"--gtest_filter=DatabaseOpen.ReadOnlyFileIsRefusedBeforeAnythingIsWritten"_qs});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(path + u"-wal"_qs));
 }
 
