@@ -112,15 +112,6 @@ EmployeeScreen::EmployeeScreen(Session& session, QWidget* parent)
 
     for (LookupCombo* combo : {department_, position_})
         connect(combo, &LookupComboBase::ComBoGotFocus, combo, [combo] { combo->IniComBo(); });
-
-    NavigatorEvents& e = bar()->events();
-    e.ShowFields = [this] { showFields(); };
-    e.SHOWBANK = [this] { showBlank(); };
-    e.FsEdit = [this] { setEditable(true); };
-    e.FsCx = [this] { setEditable(false); };
-    e.SaveFields = [this] { saveNew(); };
-    e.UpdateEdit = [this] { saveEdit(); };
-    e.Printfrm = [this] { printCurrent(); };
 }
 
 EmployeeEntry EmployeeScreen::entry() const {

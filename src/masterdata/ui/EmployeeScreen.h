@@ -23,11 +23,11 @@ public:
     EmployeeEntry entry() const;
 
 private:
-    void showFields();
-    void showBlank();
-    void setEditable(bool on);
-    void saveNew();
-    void saveEdit();
+    void showFields() override;
+    void showBlank() override;
+    void setEditable(bool on) override;
+    void saveNew() override;
+    void saveEdit() override;
     void setSex(bool male, bool known);
 
     QLineEdit* number_;

@@ -88,15 +88,6 @@ GoodsScreen::GoodsScreen(Session& session, QWidget* parent)
     BoxRules::CutOnLeave(remarks_, kGoodsBoxLength);
     for (LookupCombo* combo : {unit_, brand_})
         connect(combo, &LookupComboBase::ComBoGotFocus, combo, [combo] { combo->IniComBo(); });
-
-    NavigatorEvents& e = bar()->events();
-    e.ShowFields = [this] { showFields(); };
-    e.SHOWBANK = [this] { showBlank(); };
-    e.FsEdit = [this] { setEditable(true); };
-    e.FsCx = [this] { setEditable(false); };
-    e.SaveFields = [this] { saveNew(); };
-    e.UpdateEdit = [this] { saveEdit(); };
-    e.Printfrm = [this] { printCurrent(); };
 }
 
 GoodsEntry GoodsScreen::entry() const {

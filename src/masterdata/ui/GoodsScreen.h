@@ -23,11 +23,11 @@ public:
     GoodsEntry entry() const;
 
 private:
-    void showFields();
-    void showBlank();
-    void setEditable(bool on);
-    void saveNew();
-    void saveEdit();
+    void showFields() override;
+    void showBlank() override;
+    void setEditable(bool on) override;
+    void saveNew() override;
+    void saveEdit() override;
 
     QLineEdit* code_;
     QLineEdit* name_;

@@ -43,6 +43,16 @@ MasterRecordScreen::MasterRecordScreen(Session& session, MasterRecordSetup setup
     nav.Str_Cxmc = setup_.queryTitle;
     nav.setTable(setup_.table, setup_.numberColumn);
 
+    // The handlers are virtual and run only after the screen is built.
+    NavigatorEvents& e = bar_->events();
+    e.ShowFields = [this] { showFields(); };
+    e.SHOWBANK = [this] { showBlank(); };
+    e.FsEdit = [this] { setEditable(true); };
+    e.FsCx = [this] { setEditable(false); };
+    e.SaveFields = [this] { saveNew(); };
+    e.UpdateEdit = [this] { saveEdit(); };
+    e.Printfrm = [this] { printCurrent(); };
+
     // Before a delete the operator sees how many documents and ledger rows still name the record.
     nav.confirmDelete = [this] { return confirmDelete(); };
 }

@@ -32,7 +32,8 @@ struct MasterRecordSetup {
 // The frame shared by the goods, customer, supplier and employee screens: the title banner "UCGraphview1",
 // the screen's body, the record position "UcShowPage1" and the navigator bar "ASDConFrmB1"; the operator's
 // rights, the number proposal, printing through the record's template and the delete question that names how
-// many documents still use the record. Subclasses build their controls into body() and set the bar's events.
+// many documents still use the record. Subclasses build their controls into body() and answer the bar's
+// events through the handlers below, which the frame connects once.
 class MasterRecordScreen : public QWidget {
     Q_OBJECT
 public:
@@ -50,6 +51,13 @@ public:
     QWidget* body() const { return body_; }
 
 protected:
+    // The bar's events, answered by each screen.
+    virtual void showFields() = 0;          // ShowFields
+    virtual void showBlank() = 0;           // SHOWBANK
+    virtual void setEditable(bool on) = 0;  // FsEdit / FsCx
+    virtual void saveNew() = 0;             // SaveFields
+    virtual void saveEdit() = 0;            // UpdateEdit
+
     Session& session() const { return session_; }
     const MasterRecordSetup& setup() const { return setup_; }
 

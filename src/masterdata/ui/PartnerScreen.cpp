@@ -67,15 +67,6 @@ PartnerScreen::PartnerScreen(Session& session, const PartnerScreenSettings& sett
         ++at;
     }
     number_ = lines_.value(u"Text1"_qs);
-
-    NavigatorEvents& e = bar()->events();
-    e.ShowFields = [this] { showFields(); };
-    e.SHOWBANK = [this] { showBlank(); };
-    e.FsEdit = [this] { setEditable(true); };
-    e.FsCx = [this] { setEditable(false); };
-    e.SaveFields = [this] { saveNew(); };
-    e.UpdateEdit = [this] { saveEdit(); };
-    e.Printfrm = [this] { printCurrent(); };
 }
 
 QString PartnerScreen::boxText(const QString& objectName) const {

@@ -24,11 +24,11 @@ public:
     QHash<QString, QString> texts() const;
 
 private:
-    void showFields();
-    void showBlank();
-    void setEditable(bool on);
-    void saveNew();
-    void saveEdit();
+    void showFields() override;
+    void showBlank() override;
+    void setEditable(bool on) override;
+    void saveNew() override;
+    void saveEdit() override;
     QString boxText(const QString& objectName) const;
     void setBoxText(const QString& objectName, const QString& text);
 
