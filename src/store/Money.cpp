@@ -2,8 +2,76 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace jinlv {
+
+namespace {
+
+using Wide = __int128;
+
+constexpr int64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000};
+
+int64_t saturate(Wide v) {
+    constexpr Wide kMax = std::numeric_limits<int64_t>::max();
+    constexpr Wide kMin = std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(v > kMax ? kMax : v < kMin ? kMin : v);
+}
+
+// numerator / denominator to a whole number by the rule (denominator > 0).
+Wide divideRounded(Wide numerator, Wide denominator, Rounding rule) {
+    const bool negative = numerator < 0;
+    const Wide magnitude = negative ? -numerator : numerator;
+    Wide quotient = magnitude / denominator;
+    const Wide remainder = magnitude % denominator;
+    const Wide twice = remainder * 2;
+    if (twice > denominator ||
+        (twice == denominator && (rule == Rounding::HalfAwayFromZero || quotient % 2 != 0)))
+        ++quotient;
+    return negative ? -quotient : quotient;
+}
+
+// numerator / denominator in ten-thousandths, rounded to `decimals` places by the rule.
+Money rounded(Wide numerator, Wide denominator, int decimals, Rounding rule) {
+    if (denominator == 0) return {};
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const int64_t step = kPowersOfTen[4 - std::clamp(decimals, 0, 4)];
+    const Wide steps = divideRounded(numerator, denominator * step, rule);
+    return Money::fromUnits(saturate(steps * step));
+}
+
+}  // namespace
+
+Money Money::rounded(int decimals, Rounding rule) const {
+    return jinlv::rounded(units_, 1, decimals, rule);
+}
+
+Money Money::times(int64_t quantity) const {
+    return fromUnits(saturate(static_cast<Wide>(units_) * quantity));
+}
+
+Money Money::times(Money factor, int decimals, Rounding rule) const {
+    return jinlv::rounded(static_cast<Wide>(units_) * factor.units_, kScale, decimals, rule);
+}
+
+Money Money::times(double quantity, int decimals, Rounding rule) const {
+    return times(fromQuantity(quantity), decimals, rule);
+}
+
+Money Money::percent(Money rate, int decimals, Rounding rule) const {
+    return jinlv::rounded(static_cast<Wide>(units_) * rate.units_, Wide{kScale} * 100, decimals, rule);
+}
+
+Money Money::dividedBy(Money divisor, int decimals, Rounding rule) const {
+    return jinlv::rounded(static_cast<Wide>(units_) * kScale, divisor.units_, decimals, rule);
+}
+
+Money Money::mulDiv(Money multiplier, Money divisor, int decimals, Rounding rule) const {
+    return jinlv::rounded(static_cast<Wide>(units_) * multiplier.units_, divisor.units_, decimals, rule);
+}
 
 Money Money::fromDouble(double value) {
     if (!std::isfinite(value)) return {};
@@ -61,7 +129,8 @@ Money Money::fromDecimalText(const QString& text, bool* ok) {
 
 Money Money::fromVariant(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return {};
-    if (value.canConvert<Money>() && value.metaType() == QMetaType::fromType<Money>()) return value.value<Money>();
+    if (value.canConvert<Money>() && value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>();
     switch (value.metaType().id()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
