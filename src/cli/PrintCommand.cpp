@@ -7,6 +7,7 @@
 #include "output/TemplateRegistry.h"
 #include "output/TemplateRenderer.h"
 #include "store/Database.h"
+#include "store/DatabaseFiles.h"
 #include "store/SizeGroupTables.h"
 #include "store/SystemParameters.h"
 
@@ -44,6 +45,11 @@ int PrintToPdf(const QStringList& args, const StartOptions& options) {
     std::optional<PrintSelection> selection;
     QString templateName;
     auto db = Database::open(options.databaseUrl);
+    // A mistyped output name must never land on the shop's data.
+    if (const QString conflict = DatabaseFileConflict(pdf); !conflict.isEmpty()) {
+        err() << conflict << Qt::endl;
+        return 1;
+    }
     if (kind == u"CARD"_qs) {
         selection = VipCardSelection(key);
         templateName = kVipCardTemplate;
@@ -68,7 +74,10 @@ int PrintToPdf(const QStringList& args, const StartOptions& options) {
     const auto html =
         RenderTemplate(*db, sizes, TemplatePath(options.reportDir(), templateName), *selection, dataOptions);
     if (!html) return 1;
-    if (!WriteTemplatePdf(*html, pdf)) return 1;
+    if (const Outcome written = WriteTemplatePdf(*html, pdf); !written) {
+        err() << written.text() << Qt::endl;
+        return 1;
+    }
     QTextStream(stdout) << u"已输出：%1"_qs.arg(pdf) << Qt::endl;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <cmath>
 
+#include "output/PdfFile.h"
 #include "output/ReportTable.h"
 
 namespace jinlv {
@@ -102,14 +103,14 @@ int PrintReportPages(QPrinter& printer, const ReportTable& table, const PageSett
                             printDate);
 }
 
-bool WriteReportPdf(const QString& path, const ReportTable& table, const PageSettings& settings,
-                    const QString& companyName, const QDate& printDate, const QPageLayout* paper) {
-    QPdfWriter writer(path);
-    writer.setPageLayout(paper ? *paper
-                               : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setPageMargins(QMarginsF());
-    writer.setTitle(settings.title);
-    return PrintReportPages(writer, table, settings, companyName, printDate) > 0;
+Outcome WriteReportPdf(const QString& path, const ReportTable& table, const PageSettings& settings,
+                       const QString& companyName, const QDate& printDate, const QPageLayout* paper) {
+    const QPageLayout layout =
+        paper ? *paper : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    return WritePdfFile(path, layout, 0, settings.title, [&](QPdfWriter& writer) {
+        writer.setPageMargins(QMarginsF());
+        return PrintReportPages(writer, table, settings, companyName, printDate) > 0;
+    });
 }
 
 QImage RenderPreviewPage(const ReportTable& table, const PageSettings& settings, const PageLayout& layout,

@@ -7,6 +7,7 @@
 
 #include "output/PageLayout.h"
 #include "output/PageSettings.h"
+#include "store/Outcome.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -31,10 +32,11 @@ int PrintReportPages(QPagedPaintDevice& device, const ReportTable& table, const 
                      const QString& companyName, const QDate& printDate);
 int PrintReportPages(QPrinter& printer, const ReportTable& table, const PageSettings& settings,
                      const QString& companyName, const QDate& printDate);
-// A PDF file of every page, on the paper given (A4 when empty). Returns false when the file cannot be
-// written.
-bool WriteReportPdf(const QString& path, const ReportTable& table, const PageSettings& settings,
-                    const QString& companyName, const QDate& printDate, const QPageLayout* paper = nullptr);
+// A PDF file of every page, on the paper given (A4 when empty), through the program's file writer: refused
+// with the reason when the file cannot be written.
+Outcome WriteReportPdf(const QString& path, const ReportTable& table, const PageSettings& settings,
+                       const QString& companyName, const QDate& printDate,
+                       const QPageLayout* paper = nullptr);
 
 // The preview's picture of one page: the whole paper at 15 twips per pixel, cleared to white first.
 constexpr int kTwipsPerPixel = 15;

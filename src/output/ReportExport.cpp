@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -10,10 +11,14 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextTable>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include "output/ReportTable.h"
+#include "store/DatabaseFiles.h"
+#include "store/FileWriter.h"
 
 namespace jinlv {
 
@@ -66,16 +71,17 @@ QString xlsxError(lxw_error error) {
     return QString::fromUtf8(lxw_strerror(error));
 }
 
-QString folderProblem(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists()) return u"文件夹不存在：%1"_qs.arg(info.absolutePath());
-    return {};
+ExportResult resultOf(const Outcome& outcome) {
+    return {outcome.ok(), outcome.text()};
 }
 
 }  // namespace
 
 ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
-    if (const QString problem = folderProblem(path); !problem.isEmpty()) return {false, problem};
+    // The library writes the workbook under a name of its own beside the target; it replaces the target only
+    // when complete.
+    FileWriter file(path);
+    if (Outcome staged = file.openStaging(); !staged) return resultOf(staged);
     // The library keeps its row buffers in temporary files; give it a folder of its own.
     QTemporaryDir scratch;
     const QByteArray scratchPath = QFile::encodeName(scratch.path());
@@ -83,7 +89,7 @@ ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
     options.constant_memory = LXW_TRUE;
     options.tmpdir = scratch.isValid() ? const_cast<char*>(scratchPath.constData()) : nullptr;
     options.use_zip64 = LXW_TRUE;
-    const QByteArray fileName = QFile::encodeName(path);
+    const QByteArray fileName = QFile::encodeName(file.stagingPath());
     lxw_workbook* workbook = workbook_new_opt(fileName.constData(), &options);
     if (!workbook) return {false, u"无法建立文件：%1"_qs.arg(path)};
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "报表");
@@ -111,15 +117,23 @@ ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
             if (failure != LXW_NO_ERROR) break;
         }
     }
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     if (failure != LXW_NO_ERROR) return {false, u"写入表格失败：%1"_qs.arg(xlsxError(failure))};
-    if (closed != LXW_NO_ERROR) return {false, u"无法保存文件 %1：%2"_qs.arg(path, xlsxError(closed))};
-    return {true, {}};
+    if (closed != LXW_NO_ERROR) {
+        // A file the library could not finish (a full disk) is told with the system's reason.
+        const QString reason =
+            systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : xlsxError(closed);
+        return {false, u"无法保存文件 %1：%2"_qs.arg(path, reason)};
+    }
+    return resultOf(file.commit());
 }
 
 ExportResult ExportOdt(const ReportTable& table, const QString& path) {
-    if (const QString problem = folderProblem(path); !problem.isEmpty()) return {false, problem};
     if (table.rowCount() == 0 || table.columnCount() == 0) return {false, u"报表没有内容，无法导出"_qs};
+    // Refused targets are told before the work.
+    if (const QString conflict = DatabaseFileConflict(path); !conflict.isEmpty()) return {false, conflict};
     QTextDocument document;
     document.setDefaultFont(table.font());
     QTextCursor cursor(&document);
@@ -133,12 +147,12 @@ ExportResult ExportOdt(const ReportTable& table, const QString& path) {
             const QString text = table.text(r, c).trimmed();
             if (!text.isEmpty()) grid->cellAt(r, c).firstCursorPosition().insertText(text);
         }
-    QTextDocumentWriter writer(path, "odf");
-    if (!writer.write(&document)) {
-        const QString why = writer.device() ? writer.device()->errorString() : QString();
-        return {false, u"无法保存文件 %1%2"_qs.arg(path, why.isEmpty() ? QString() : u"："_qs + why)};
-    }
-    return {true, {}};
+    // The zip writer closes the device it writes to, so the document is made in memory and then written out.
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&content, "odf");
+    if (!writer.write(&document)) return {false, u"无法保存文件 %1"_qs.arg(path)};
+    return resultOf(FileWriter::write(path, content.data()));
 }
 
 }  // namespace jinlv

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "store/FileWriter.h"
+
 // The delivered templates live in the core library's resources; a static library keeps them only when asked.
 static void initReportResources() {
     Q_INIT_RESOURCE(report);
@@ -46,12 +48,8 @@ QStringList InstallDefaultTemplates(const QString& dataDir) {
     for (const QString& name : DefaultTemplateNames()) {
         const QString target = TemplatePath(reportDir, name);
         if (QFile::exists(target)) continue;
-        if (QFile::copy(kResourceFolder + u'/' + name, target)) {
-            // Resource files are read-only; the shop must be able to edit its copy.
-            QFile::setPermissions(target,
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-            copied << name;
-        }
+        QFile source(kResourceFolder + u'/' + name);
+        if (source.open(QIODevice::ReadOnly) && FileWriter::write(target, source.readAll())) copied << name;
     }
     return copied;
 }

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <kainjow/mustache.hpp>
 
+#include "output/PdfFile.h"
 #include "store/Notice.h"
 
 namespace jinlv {
@@ -113,20 +114,14 @@ void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device) {
     painter.end();
 }
 
-bool WriteTemplatePdf(const QString& html, const QString& pdfPath) {
-    QFile probe(pdfPath);
-    if (!probe.open(QIODevice::WriteOnly)) {
-        notify(NoticeIcon::Warning, u"无法写入文件：%1\n%2"_qs.arg(pdfPath, probe.errorString()));
-        return false;
-    }
-    probe.close();
-    QPdfWriter writer(pdfPath);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
-                                     QPageLayout::Millimeter));
-    writer.setResolution(300);
-    PrintTemplateHtml(html, writer);
-    return QFileInfo(pdfPath).size() > 0;
+Outcome WriteTemplatePdf(const QString& html, const QString& pdfPath) {
+    const QPageLayout paper(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                            QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                            QPageLayout::Millimeter);
+    return WritePdfFile(pdfPath, paper, 300, {}, [&](QPdfWriter& writer) {
+        PrintTemplateHtml(html, writer);
+        return true;
+    });
 }
 
 }  // namespace jinlv

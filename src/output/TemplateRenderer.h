@@ -6,6 +6,7 @@
 
 #include "output/PrintSelection.h"
 #include "output/TemplateData.h"
+#include "store/Outcome.h"
 
 class QPagedPaintDevice;
 
@@ -28,7 +29,7 @@ std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes
 // Lays the rendered HTML out on the device's pages (within its margins) and paints every page: the printer,
 // the preview's printer or a PDF file.
 void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device);
-// Writes an A4 PDF; false (and a notice naming the file) when it cannot be written.
-bool WriteTemplatePdf(const QString& html, const QString& pdfPath);
+// Writes an A4 PDF through the program's file writer; refused with the reason when it cannot be written.
+Outcome WriteTemplatePdf(const QString& html, const QString& pdfPath);
 
 }  // namespace jinlv

@@ -12,6 +12,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include "store/DatabaseFiles.h"
+
 namespace jinlv {
 
 struct StatementCache {
@@ -80,6 +82,7 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
                 throw DbError(DbError::Kind::ReadOnly, u"数据库文件或其文件夹只读，不能写入：%1"_qs.arg(path));
         }
+        ProtectDatabaseFile(path);
         std::unique_ptr<Database> d(new Database(u"sqlite:"_qs + path, Engine::Sqlite));
         d->location_ = path;
         d->db_ = QSqlDatabase::addDatabase(u"QSQLITE"_qs, d->connectionName_);

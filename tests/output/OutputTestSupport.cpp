@@ -1,6 +1,8 @@
 #include "OutputTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QVector>
@@ -14,13 +16,6 @@ QByteArray UnzipEntry(const QString& zipPath, const QString& entry) {
     unzip.start(u"unzip"_qs, {u"-p"_qs, zipPath, entry});
     unzip.waitForFinished(30000);
     return unzip.readAllStandardOutput();
-}
-
-QString PdfText(const QString& pdfPath) {
-    QProcess p;
-    p.start(u"pdftotext"_qs, {u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, pdfPath, u"-"_qs});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 CliRun RunCli(const QStringList& arguments) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "FileChecks.h"
+
 namespace jinlv {
 class Database;
 }
@@ -12,9 +14,6 @@ namespace jinlv::test {
 
 // The bytes of one entry of a zip file (an .xlsx or .odt), read with the system's unzip.
 QByteArray UnzipEntry(const QString& zipPath, const QString& entry);
-
-// The text of a PDF as pdftotext lays it out, with compatibility ideographs folded to the ordinary ones.
-QString PdfText(const QString& pdfPath);
 
 // Runs the command-line program with arguments; returns its exit code, output and errors.
 struct CliRun {

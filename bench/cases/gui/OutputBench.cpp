@@ -195,7 +195,7 @@ void BM_DocumentToPdf_PlainTextDocument(benchmark::State& state) {
     const QString pdf = f.dir.path() + u"/plain.pdf"_qs;
     const auto html =
         RenderTemplate(*f.db, f.sizes, f.templatePath, *SelectionForKind(u"XS"_qs, u"XS0000001"_qs));
-    for (auto _ : state) WriteTemplatePdf(*html, pdf);
+    for (auto _ : state) benchmark::DoNotOptimize(WriteTemplatePdf(*html, pdf).ok());
 }
 BENCHMARK(BM_DocumentToPdf_PlainTextDocument)->Unit(benchmark::kMillisecond);
 

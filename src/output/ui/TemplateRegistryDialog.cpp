@@ -1,6 +1,7 @@
 #include "output/ui/TemplateRegistryDialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 
 #include "output/TemplatePath.h"
 #include "shell/ui/MessageBoxes.h"
+#include "store/FileWriter.h"
 
 namespace jinlv {
 
@@ -116,8 +118,13 @@ void TemplateRegistryDialog::pickFile() {
     const QString inReportDir = TemplatePath(reportDir_, info.fileName());
     if (QFileInfo(inReportDir) != info && !QFileInfo::exists(inReportDir)) {
         QDir().mkpath(reportDir_);
-        if (!QFile::copy(chosen, inReportDir))
-            ShowMessage(this, NoticeIcon::Warning, tr("无法把报表复制到报表文件夹：%1").arg(reportDir_));
+        QFile source(chosen);
+        const Outcome copied = source.open(QIODevice::ReadOnly)
+                                   ? FileWriter::write(inReportDir, source.readAll())
+                                   : Outcome::refused(source.errorString());
+        if (!copied)
+            ShowMessage(this, NoticeIcon::Warning,
+                        tr("无法把报表复制到报表文件夹：%1").arg(reportDir_) + u'\n' + copied.text());
     }
     file_->setText(info.fileName());
 }

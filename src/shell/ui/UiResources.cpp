@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "store/FileWriter.h"
+
 static void initIconsResource() {
     Q_INIT_RESOURCE(icons);
 }
@@ -22,8 +24,7 @@ bool placeGuide(const QString& dir, const QByteArray& content, QString* path) {
     QFile existing(*path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content) return true;
     existing.close();
-    QFile out(*path);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(content) == content.size();
+    return FileWriter::write(*path, content).ok();
 }
 }  // namespace
 
