@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "cli/ApproveCommand.h"
 #include "cli/PrintCommand.h"
 #include "output/TemplatePath.h"
 #include "store/Database.h"
@@ -38,6 +39,9 @@ struct Command {
 const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table = {
         {u"init"_qs, {u"init    建立交付的数据库（已有数据库时拒绝）"_qs, init}},
+        {u"approve"_qs, {u"approve 类别 编号 [--user 操作员]    审核单据并过帐"_qs, ApproveDocument}},
+        {u"unapprove"_qs,
+         {u"unapprove 类别 编号 [--user 操作员]    退单（取消审核并冲回过帐）"_qs, UnapproveDocument}},
         {u"print"_qs, {u"print 类别 编号 --pdf 文件    按默认报表模板把单据或档案输出为 PDF"_qs, PrintToPdf}},
     };
     return table;
