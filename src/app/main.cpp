@@ -5,6 +5,7 @@
 #include "shell/ui/CjkFonts.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/QtTranslations.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/StartUp.h"
 #include "shell/ui/UiResources.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
     jinlv::InitUiResources();
     jinlv::InstallCjkFontSubstitutes();
+    jinlv::InstallQtTranslations();
     jinlv::InstallMessageBoxNoticeHandler();
     QApplication::setWindowIcon(QIcon(u":/icons/app.svg"_qs));
 

@@ -3,12 +3,12 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "output/ui/PageSettingsControls.h"
+#include "output/ui/PageSetup.h"
 
 namespace jinlv {
 
@@ -43,12 +43,7 @@ PrintSetupDialog::PrintSetupDialog(QPrinter* printer, QWidget* parent) : QDialog
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 
-    connect(pageButton, &QPushButton::clicked, this, [this] {
-        if (!printer_) return;
-        QPageSetupDialog dialog(printer_, this);
-        dialog.setWindowTitle(u"Page Setup"_qs);
-        dialog.exec();
-    });
+    connect(pageButton, &QPushButton::clicked, this, [this] { ShowPageSetup(printer_, this); });
     connect(okButton, &QPushButton::clicked, this, [this] {
         confirmed_ = true;
         accept();

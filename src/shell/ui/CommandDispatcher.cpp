@@ -11,6 +11,7 @@
 #include "shell/ui/ReportFailures.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ScreenWindow.h"
+#include "shell/ui/WindowArrangement.h"
 #include "store/Database.h"
 #include "store/Session.h"
 
@@ -140,10 +141,12 @@ QMdiSubWindow* CommandDispatcher::host(const QString& formName, QWidget* screen,
     Q_EMIT screenCreated(formName, screen);
     auto* window = new ScreenWindow(formName, screen);
     area_->addSubWindow(window);
-    if (maximized)
+    if (maximized) {
         window->showMaximized();
-    else
+    } else {
+        PlaceNewWindow(area_, window);
         window->show();
+    }
     area_->setActiveSubWindow(window);
     return window;
 }

@@ -134,6 +134,18 @@ DesktopButton* DesktopWindow::addButton(const QString& objectName, const QString
     return b;
 }
 
+QRect DesktopWindow::freeArea() const {
+    const QWidget* first = findChild<QWidget*>(u"PicBb(0)"_qs);
+    if (!first) return rect();
+    // Left of the stripe beside the report column; a desktop too narrow for that has no column to keep free.
+    const int right = first->geometry().left() - 24;
+    return right < width() / 3 ? rect() : QRect(0, 0, right, height());
+}
+
+void DesktopWindow::focusFirstIcon() {
+    if (auto* first = findChild<QWidget*>(u"Pict(0)"_qs)) first->setFocus(Qt::OtherFocusReason);
+}
+
 void DesktopWindow::mouseMoveEvent(QMouseEvent* event) {
     tip_->clear();
     QWidget::mouseMoveEvent(event);

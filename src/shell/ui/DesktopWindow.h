@@ -16,6 +16,9 @@ public:
     explicit DesktopWindow(QWidget* parent = nullptr);
 
     QLabel* tipLabel() const { return tip_; }
+    // The part of the desktop left of the report column, where screens open.
+    QRect freeArea() const;
+    void focusFirstIcon();
 
 Q_SIGNALS:
     void commandRequested(const QString& functionName, const QString& option);

@@ -15,8 +15,24 @@ std::function<bool(const ExternalLaunch&)>& interceptor() {
 }
 }  // namespace
 
+bool HasWebBrowser() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's opener starts even when there is no browser behind it, and then fails unseen.
+    if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    for (const QString& name :
+         {u"x-www-browser"_qs, u"firefox"_qs, u"firefox-esr"_qs, u"chromium"_qs, u"chromium-browser"_qs,
+          u"google-chrome"_qs, u"google-chrome-stable"_qs, u"microsoft-edge"_qs, u"brave-browser"_qs,
+          u"epiphany-browser"_qs, u"epiphany"_qs, u"konqueror"_qs, u"falkon"_qs, u"vivaldi"_qs, u"opera"_qs})
+        if (!QStandardPaths::findExecutable(name).isEmpty()) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool OpenExternalUrl(const QUrl& url) {
     if (interceptor()) return interceptor()({ExternalLaunch::Kind::Url, url.toString(), {}});
+    if (!HasWebBrowser()) return false;
     return QDesktopServices::openUrl(url);
 }
 

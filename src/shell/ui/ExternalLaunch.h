@@ -9,7 +9,9 @@ namespace jinlv {
 
 // Everything the shell hands to the desktop outside the program: web and file addresses for the default
 // browser, and programs started on their own. Widget tests install a recorder so nothing is really started.
+// False when the address could not be handed on (no browser on this machine).
 bool OpenExternalUrl(const QUrl& url);
+bool HasWebBrowser();
 bool StartExternalProgram(const QString& program, const QStringList& arguments = {});
 
 // The calculator "计算器" starts: an executable "CALC.EXE" or "calc" in the data folder, otherwise the first

@@ -9,6 +9,7 @@
 
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ReportFailures.h"
+#include "shell/ui/TitleWidth.h"
 
 namespace jinlv {
 
@@ -46,6 +47,9 @@ LoginDialog::LoginDialog(const Database& db, const QString& databasePath, QWidge
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    KeepTitleVisible(this);
+    // The login of the first start has no main window yet; it is not a window of its own in the task bar.
+    if (!parent) setWindowFlag(Qt::Tool);
 
     operators_ = LoadOperators(db);
     for (const OperatorRow& op : operators_) userList_->addItem(op.USENAME);

@@ -15,8 +15,10 @@
 #include "shell/ui/LoginDialog.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ReportFailures.h"
+#include "shell/ui/ScreenShortcuts.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiResources.h"
+#include "shell/ui/WindowArea.h"
 #include "store/Database.h"
 #include "store/Session.h"
 
@@ -33,12 +35,13 @@ MainWindow::MainWindow(Session* session, const ScreenRegistry& registry, const S
     setObjectName(u"MDIForm1"_qs);
     setWindowTitle(DefaultCaption());
     setWindowIcon(QIcon(u":/icons/app.svg"_qs));
-    area_ = new QMdiArea(this);
+    area_ = new WindowArea(this);
     area_->setObjectName(u"MdiArea"_qs);
     area_->setBackground(Qt::white);
-    // Opening a screen must not maximise it just because the desktop behind it is maximised.
     area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    area_->setFreeAreaProvider([this] { return desktop() ? desktop()->freeArea() : QRect(); });
     setCentralWidget(area_);
+    new ScreenShortcuts(this, area_);
     if (session_) dispatcher_ = new CommandDispatcher(*session_, registry_, area_, this);
     exitHandler_ = [] { QCoreApplication::exit(0); };
 
@@ -82,34 +85,28 @@ void MainWindow::setLoggedInState(bool loggedIn) {
 }
 
 DesktopWindow* MainWindow::desktop() const {
-    return desktopWindow_ ? qobject_cast<DesktopWindow*>(desktopWindow_->widget()) : nullptr;
+    return qobject_cast<DesktopWindow*>(area_->backgroundWidget());
 }
 
 void MainWindow::createDesktop() {
     auto* desk = new DesktopWindow;
     connect(desk, &DesktopWindow::commandRequested, this,
             [this](const QString& name, const QString& option) { dispatch(name, option); });
-    auto* window = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
-    window->setObjectName(u"FrmJm_MdWindow"_qs);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWidget(desk);
-    window->setWindowTitle(desk->windowTitle());
-    area_->addSubWindow(window);
-    window->showMaximized();
-    desktopWindow_ = window;
+    area_->setBackgroundWidget(desk);
     desktopShown_ = true;
 }
 
 void MainWindow::closeDesktop() {
-    if (desktopWindow_) delete desktopWindow_.data();
+    area_->setBackgroundWidget(nullptr);
     desktopShown_ = false;
 }
 
 void MainWindow::showDesktop() {
     if (!session_ || !session_->context.LoggedIn) return;
-    if (!desktopWindow_) createDesktop();
-    desktopWindow_->showMaximized();
-    area_->setActiveSubWindow(desktopWindow_);
+    if (!desktop()) createDesktop();
+    // The desktop lies behind the screens: it takes the keyboard, and the screens stay where they are.
+    desktop()->show();
+    desktop()->focusFirstIcon();
 }
 
 void MainWindow::dispatch(const QString& functionName, const QString& option) {

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
 
+#include "shell/ui/WindowArea.h"
 #include "store/StartOptions.h"
 
 class QLabel;
-class QMdiArea;
+class QUrl;
 class QMenu;
 class QToolBar;
 
@@ -47,10 +47,10 @@ public:
     void showPageSetup();
 
     bool desktopShown() const { return desktopShown_; }
+    // The desktop is the background of the window area, behind every screen.
     DesktopWindow* desktop() const;
-    QMdiSubWindow* desktopWindow() const { return desktopWindow_; }
     CommandDispatcher* dispatcher() const { return dispatcher_; }
-    QMdiArea* area() const { return area_; }
+    WindowArea* area() const { return area_; }
     QToolBar* toolbar() const { return toolbar_; }
     QMenu* settingsMenu() const { return settingsMenu_; }
     QString panelText(int panel) const;
@@ -77,9 +77,10 @@ private:
     Session* session_;
     const ScreenRegistry& registry_;
     StartOptions options_;
-    QMdiArea* area_;
+    void showUserGuideWindow(const QUrl& guide);
+
+    WindowArea* area_;
     CommandDispatcher* dispatcher_ = nullptr;
-    QPointer<QMdiSubWindow> desktopWindow_;
     bool desktopShown_ = false;
     QToolBar* toolbar_ = nullptr;
     QMenu* bookMenu_ = nullptr;

@@ -4,16 +4,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 
+#include "output/ui/PageSetup.h"
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/ExternalLaunch.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ScreenWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiResources.h"
+#include "shell/ui/WindowArea.h"
 #include "shell/ui/WindowArrangement.h"
 
 namespace jinlv {
@@ -69,7 +73,7 @@ void MainWindow::fillWindowMenu() {
     windowMenu_->clear();
     windowMenu_->addAction(tr("水平平铺"), this, [this] { ArrangeSideBySide(area_); });
     windowMenu_->addAction(tr("垂直平铺"), this, [this] { ArrangeStacked(area_); });
-    windowMenu_->addAction(tr("层叠"), area_, &QMdiArea::cascadeSubWindows);
+    windowMenu_->addAction(tr("层叠"), this, [this] { ArrangeCascade(area_); });
     windowMenu_->addAction(tr("排列图标"), this, [this] { ArrangeIcons(area_); });
     const QList<QMdiSubWindow*> windows = area_->subWindowList(QMdiArea::CreationOrder);
     bool separated = false;
@@ -147,7 +151,29 @@ void MainWindow::buildStatusBar() {
 
 void MainWindow::openUserGuide() {
     const QUrl guide = UserGuideUrl(options_.dataDir);
-    if (guide.isValid()) OpenExternalUrl(guide);
+    if (guide.isValid() && !OpenExternalUrl(guide)) showUserGuideWindow(guide);
+}
+
+void MainWindow::showUserGuideWindow(const QUrl& guide) {
+    // Without a browser the guide is read in a window of the program.
+    for (QMdiSubWindow* w : area_->subWindowList()) {
+        if (w->widget() && w->widget()->objectName() == u"txtHelp"_qs) {
+            BringForward(w);
+            return;
+        }
+    }
+    auto* browser = new QTextBrowser;
+    browser->setObjectName(u"txtHelp"_qs);
+    browser->setWindowTitle(tr("帮助目录"));
+    browser->setOpenExternalLinks(true);
+    browser->setSource(guide);
+    auto* window = new ScreenWindow(u"HelpGuide"_qs, browser);
+    area_->addSubWindow(window);
+    PlaceNewWindow(area_, window);
+    const QRect free = area_->freeArea();
+    window->resize(QSize(760, 560).boundedTo(free.size()).expandedTo(window->minimumSizeHint()));
+    window->show();
+    area_->setActiveSubWindow(window);
 }
 
 void MainWindow::showAbout() {
@@ -159,14 +185,13 @@ void MainWindow::showAbout() {
 
 void MainWindow::startCalculator() {
     const QString calculator = FindCalculator(options_.dataDir);
-    if (!calculator.isEmpty()) StartExternalProgram(calculator);
+    if (calculator.isEmpty() || !StartExternalProgram(calculator))
+        ShowMessage(this, NoticeIcon::Information, tr("本机没有可以启动的计算器程序。"), tr("计算器"));
 }
 
 void MainWindow::showPageSetup() {
     QPrinter printer;
-    QPageSetupDialog dialog(&printer, this);
-    dialog.setWindowTitle(u"Page Setup"_qs);
-    dialog.exec();
+    ShowPageSetup(&printer, this);
 }
 
 }  // namespace jinlv

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "ShellFixture.h"
@@ -85,8 +86,8 @@ TEST_F(MainWindowTest, MenusInOrder) {
               (QStringList{u"公司设置"_qs, u"系统设置"_qs, u"打印设置"_qs, u"单号设置"_qs}));
     const QList<QAction*> help = menuNamed(*window, u"帮助(&H)"_qs)->actions();
     EXPECT_EQ(captionsOf(help),
-              (QStringList{u"帮助目录(&H)"_qs, u"关于<<锦履>>"_qs, u"-"_qs, u"打印设置(&P)"_qs,
-                           u"计算器"_qs, u"工具箱"_qs, u"-"_qs, u"更换操作员"_qs}));
+              (QStringList{u"帮助目录(&H)"_qs, u"关于<<锦履>>"_qs, u"-"_qs, u"打印设置(&P)"_qs, u"计算器"_qs,
+                           u"工具箱"_qs, u"-"_qs, u"更换操作员"_qs}));
     EXPECT_FALSE(help[5]->isVisible()) << "工具箱 is hidden";
     QMenu* windows = menuNamed(*window, u"窗口(&W)"_qs);
     Q_EMIT windows->aboutToShow();
@@ -126,7 +127,6 @@ TEST_F(MainWindowTest, LoggedInStateHasCaptionPanelsDesktopAndToolbar) {
     EXPECT_FALSE(window->statusBar()->isVisible()) << "the status bar is hidden";
     EXPECT_TRUE(window->settingsMenu()->isEnabled());
     ASSERT_TRUE(window->desktopShown());
-    EXPECT_TRUE(window->desktopWindow()->isMaximized());
     EXPECT_EQ(window->desktop()->objectName(), u"FrmJm_Md"_qs);
 
     QToolBar* bar = window->toolbar();
@@ -141,14 +141,11 @@ TEST_F(MainWindowTest, LoggedInStateHasCaptionPanelsDesktopAndToolbar) {
         if (!a->isSeparator() && a->text() != u"导航"_qs) a->trigger();
     EXPECT_EQ(log.formNames(), opened);
 
-    // "导航" brings a closed desktop back.
-    window->desktopWindow()->close();
-    QTest::qWait(20);
-    EXPECT_EQ(window->desktop(), nullptr);
+    // "导航" gives the desktop the keyboard; the screens stay in front of it.
+    QMdiSubWindow* front = window->area()->activeSubWindow();
     bar->actions()[1]->trigger();
     ASSERT_NE(window->desktop(), nullptr);
-    EXPECT_TRUE(window->desktopWindow()->isMaximized());
-    EXPECT_EQ(window->area()->activeSubWindow(), window->desktopWindow());
+    EXPECT_EQ(window->area()->activeSubWindow(), front);
 }
 
 TEST_F(MainWindowTest, NotLoggedInHasNoDesktopToolbarOrSettings) {
@@ -230,11 +227,11 @@ TEST_F(MainWindowTest, WindowMenuArrangesAndListsChildWindows) {
     QMenu* menu = menuNamed(*window, u"窗口(&W)"_qs);
     Q_EMIT menu->aboutToShow();
     const QStringList items = captionsOf(menu->actions());
-    EXPECT_TRUE(items.contains(u"&2 窗口 frmJcxxKS"_qs)) << items.join(u',').toStdString();
-    EXPECT_TRUE(items.contains(u"&3 窗口 frmJcxxCS"_qs));
+    EXPECT_TRUE(items.contains(u"&1 窗口 frmJcxxKS"_qs)) << items.join(u',').toStdString();
+    EXPECT_TRUE(items.contains(u"&2 窗口 frmJcxxCS"_qs));
     // Choosing a listed window brings it forward.
     for (QAction* a : menu->actions())
-        if (a->text() == u"&2 窗口 frmJcxxKS"_qs) a->trigger();
+        if (a->text() == u"&1 窗口 frmJcxxKS"_qs) a->trigger();
     EXPECT_EQ(window->area()->activeSubWindow()->widget()->objectName(), u"frmJcxxKS"_qs);
 
     auto trigger = [&](const QString& caption) {
@@ -245,24 +242,24 @@ TEST_F(MainWindowTest, WindowMenuArrangesAndListsChildWindows) {
     const QRect space = window->area()->viewport()->rect();
     trigger(u"水平平铺"_qs);
     QList<QMdiSubWindow*> all = window->area()->subWindowList(QMdiArea::CreationOrder);
-    ASSERT_EQ(all.size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(all.size(), 2);
+    for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(all[i]->height(), space.height());
         EXPECT_EQ(all[i]->y(), 0);
         if (i > 0) EXPECT_EQ(all[i]->x(), all[i - 1]->geometry().right() + 1);
     }
     trigger(u"垂直平铺"_qs);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(all[i]->width(), space.width());
         if (i > 0) EXPECT_EQ(all[i]->y(), all[i - 1]->geometry().bottom() + 1);
     }
+    all[0]->showMinimized();
     all[1]->showMinimized();
-    all[2]->showMinimized();
     trigger(u"排列图标"_qs);
+    EXPECT_EQ(all[0]->geometry().bottom(), space.bottom());
     EXPECT_EQ(all[1]->geometry().bottom(), space.bottom());
-    EXPECT_EQ(all[2]->geometry().bottom(), space.bottom());
-    EXPECT_EQ(all[1]->x(), 0);
-    EXPECT_EQ(all[2]->x(), all[1]->width());
+    EXPECT_EQ(all[0]->x(), 0);
+    EXPECT_EQ(all[1]->x(), all[0]->width());
 }
 
 TEST_F(MainWindowTest, HelpGuideAboutAndCalculator) {
@@ -276,10 +273,19 @@ TEST_F(MainWindowTest, HelpGuideAboutAndCalculator) {
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(u"初始用户:System 密码:(无)"_qs));
     EXPECT_TRUE(guide.toLocalFile().startsWith(session().options().dataDir));
 
-    // The calculator of the data folder comes first; without any calculator nothing starts.
+    // The calculator of the data folder comes first; without any calculator the operator is told.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "");
-    window->startCalculator();
+    {
+        QList<Notice> told;
+        ScopedMessageAnswerer answerer([&](const Notice& n, bool) {
+            told << n;
+            return false;
+        });
+        window->startCalculator();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text, u"本机没有可以启动的计算器程序。"_qs);
+    }
     EXPECT_EQ(launches.launches.size(), 1);
     const QString calc = session().options().dataDir + u"/calc"_qs;
     QFile script(calc);
@@ -306,14 +312,37 @@ TEST_F(MainWindowTest, HelpGuideAboutAndCalculator) {
     EXPECT_FALSE(about->isVisible());
 }
 
-TEST_F(MainWindowTest, PageSetupIsTheSystemDialog) {
+TEST_F(MainWindowTest, WithoutABrowserTheGuideOpensInAWindowOfTheProgram) {
+    ScopedExternalLaunchRecorder noBrowser(false);
+    window->openUserGuide();
+    window->openUserGuide();
+    QList<QTextBrowser*> shown;
+    for (QMdiSubWindow* w : window->area()->subWindowList())
+        if (auto* b = qobject_cast<QTextBrowser*>(w->widget())) shown << b;
+    ASSERT_EQ(shown.size(), 1) << "asked twice, one window";
+    EXPECT_EQ(shown[0]->objectName(), u"txtHelp"_qs);
+    EXPECT_TRUE(shown[0]->toPlainText().contains(u"初始用户:System 密码:(无)"_qs));
+    EXPECT_EQ(window->area()->activeSubWindow()->widget(), shown[0]);
+}
+
+// Without a system printer the page set-up is the program's own, and nothing is written to the log.
+TEST_F(MainWindowTest, PageSetupWithoutASystemPrinterWarnsNothing) {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            // The offscreen platform of the tests says this of every dialog; a real desktop does not.
+            if (!text.contains(u"propagateSizeHints"_qs)) logged << text;
+        });
     QString title;
     test::WhenModalShown([&title](QWidget* dialog) {
         title = dialog->windowTitle();
         dialog->close();
     });
     window->showPageSetup();
-    EXPECT_EQ(title, u"Page Setup"_qs);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(title, u"页面设置"_qs);
+    EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
 }
 
 TEST(CjkFonts, OldFontNamesGetCjkFaces) {
