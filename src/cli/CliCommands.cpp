@@ -6,6 +6,7 @@
 
 #include "cli/ApproveCommand.h"
 #include "cli/PrintCommand.h"
+#include "cli/ReportCommand.h"
 #include "output/TemplatePath.h"
 #include "store/Database.h"
 #include "store/DatabaseSetup.h"
@@ -43,6 +44,9 @@ const std::map<QString, Command>& commands() {
         {u"unapprove"_qs,
          {u"unapprove 类别 编号 [--user 操作员]    退单（取消审核并冲回过帐）"_qs, UnapproveDocument}},
         {u"print"_qs, {u"print 类别 编号 --pdf 文件    按默认报表模板把单据或档案输出为 PDF"_qs, PrintToPdf}},
+        {u"report"_qs,
+         {u"report 报表名 [--layout …] [--from 日期] [--to 日期] … [--format csv|xlsx|pdf] [--out 文件]    输出报表"_qs,
+          RunReportCommand}},
     };
     return table;
 }

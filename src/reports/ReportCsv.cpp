@@ -1,0 +1,41 @@
+#include "reports/ReportCsv.h"
+
+#include <QSaveFile>
+
+#include "output/ReportTable.h"
+
+namespace jinlv {
+
+namespace {
+QString field(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u"\""_qs, u"\"\""_qs);
+    return u'"' + quoted + u'"';
+}
+}  // namespace
+
+QByteArray ReportCsv(const ReportTable& table) {
+    const QVector<int> columns = table.visibleColumns();
+    QString out;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i) out += u',';
+            out += field(table.text(r, columns[i]));
+        }
+        out += u'\n';
+    }
+    return out.toUtf8();
+}
+
+bool WriteReportCsv(const ReportTable& table, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ReportCsv(table)) < 0 || !file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace jinlv
