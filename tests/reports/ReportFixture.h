@@ -24,6 +24,4 @@ protected:
     SizeGroupTables sizes_;
 };
 
-void FillReportShop(Database& db);
-
 }  // namespace jinlv::test

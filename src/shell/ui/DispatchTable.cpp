@@ -38,34 +38,18 @@
 // it is shown: "functionName" (the function it was opened for) and the entry's presets ("JQBH" for the till,
 // "Str_Cxmc" for a report family's selection). When the screen has a Q_INVOKABLE loadScreen(), the dispatcher
 // calls it after setting them. A report family's selection dialog says "confirmed" through its property BO_CX
-// (Bo_RS for the stock ledger); the dispatcher then copies the hand-over properties listed below into the
-// report window.
+// (Bo_RS for the stock ledger) and holds the operator's choices as one typed value, the report request
+// (property "reportRequest", a jinlv::ReportRequest); the dispatcher hands that value to the report window.
 #include "shell/ui/DispatchTable.h"
 
 namespace jinlv {
 
 namespace {
 
-ReportSteps summaryReport(const QString& windowForm) {
-    return {windowForm,
-            "BO_CX",
-            {{"Str_WhereSql", "Str_WhereSql"},
-             {"Int_Ggys", "Int_Ggys"},
-             {"Str_Splb", "Str_Splb"},
-             {"Str_Cxmc", "Str_Cxmc"},
-             {"Date_Qc", "Date_Qc"},
-             {"Date_Qm", "Date_Qm"}},
-            true};
-}
-
-ReportSteps statementReport(const QString& windowForm) {
-    return {windowForm,
-            "BO_CX",
-            {{"Str_Where", "Str_Where"},
-             {"Str_Cxmc", "Str_Cxmc"},
-             {"Date_Qc", "Date_Qc"},
-             {"Date_Qm", "Date_Qm"}},
-            false};
+// The selection's report request goes to the report window as it is.
+ReportSteps reportSteps(const QString& windowForm, const QByteArray& confirmedFlag = "BO_CX",
+                        bool takesOption = false) {
+    return {windowForm, confirmedFlag, {{"reportRequest", "reportRequest"}}, takesOption};
 }
 
 QList<DispatchEntry> buildTable() {
@@ -86,28 +70,13 @@ QList<DispatchEntry> buildTable() {
     add(u"进退单"_qs, u"FrmCg_Thd"_qs, M::Child);
     add(u"付款单"_qs, u"FrmCg_Fkd"_qs, M::Child);
     add(u"销货报表"_qs, u"FrmXs_RepXsHzxz"_qs, M::ReportFamily)->report =
-        summaryReport(u"FrmXs_RepXshzsp"_qs);
+        reportSteps(u"FrmXs_RepXshzsp"_qs, "BO_CX", true);
     add(u"进货报表"_qs, u"Frmcg_Repcgtjxz"_qs, M::ReportFamily)->report =
-        summaryReport(u"Frmcg_Repcgtjsp"_qs);
-    add(u"销售排行表"_qs, u"FrmXs_RepXsPhxz"_qs, M::ReportFamily)->report = {
-        u"FrmXs_RepXsPh"_qs,
-        "BO_CX",
-        {{"Str_WhereSql", "Str_WhereSql"},
-         {"Str_Cxmc", "Str_Cxmc"},
-         {"Date_Qc", "Date_Qc"},
-         {"Date_Qm", "Date_Qm"}},
-        false};
-    add(u"应收帐款表"_qs, u"FrmXs_KhdzbXz"_qs, M::ReportFamily)->report = statementReport(u"FrmXs_KhDzb"_qs);
-    add(u"应付帐款表"_qs, u"FrmCg_CsJybxz"_qs, M::ReportFamily)->report = statementReport(u"FrmCg_CsJyb"_qs);
-    add(u"库存总帐"_qs, u"Frmkcslzzxz"_qs, M::ReportFamily)->report = {u"Frmkcslzz"_qs,
-                                                                       "Bo_RS",
-                                                                       {{"Rs_Frm", "Rs_ZZ"},
-                                                                        {"Str_MX", "Str_MX"},
-                                                                        {"Str_Hw", "Str_Hw"},
-                                                                        {"str_kjq", "str_kjq"},
-                                                                        {"Int_Ggys", "Int_Ggys"},
-                                                                        {"Str_Splb", "Str_Splb"}},
-                                                                       false};
+        reportSteps(u"Frmcg_Repcgtjsp"_qs, "BO_CX", true);
+    add(u"销售排行表"_qs, u"FrmXs_RepXsPhxz"_qs, M::ReportFamily)->report = reportSteps(u"FrmXs_RepXsPh"_qs);
+    add(u"应收帐款表"_qs, u"FrmXs_KhdzbXz"_qs, M::ReportFamily)->report = reportSteps(u"FrmXs_KhDzb"_qs);
+    add(u"应付帐款表"_qs, u"FrmCg_CsJybxz"_qs, M::ReportFamily)->report = reportSteps(u"FrmCg_CsJyb"_qs);
+    add(u"库存总帐"_qs, u"Frmkcslzzxz"_qs, M::ReportFamily)->report = reportSteps(u"Frmkcslzz"_qs, "Bo_RS");
     add(u"零售窗口"_qs, u"FrmXs_Pos"_qs, M::Child)->presets = {{"JQBH", u"LS"_qs}};
     add(u"客户"_qs, u"frmJcxxKS"_qs, M::Child);
     add(u"供应商"_qs, u"frmJcxxCS"_qs, M::Child);

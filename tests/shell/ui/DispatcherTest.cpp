@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ShellFixture.h"
+#include "reports/ReportRequest.h"
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/DesktopButton.h"
 #include "shell/ui/DesktopWindow.h"
@@ -141,7 +142,9 @@ protected:
     void showEvent(QShowEvent*) override {
         shownInsideModalFrame = window() != this && window()->isModal();
         setProperty("Bo_RS", true);
-        setProperty("Str_MX", u"明细"_qs);
+        ReportRequest request;
+        request.reportName = u"库存总帐"_qs;
+        setProperty("reportRequest", QVariant::fromValue(request));
         QTimer::singleShot(0, this, &QWidget::close);
     }
 
@@ -167,7 +170,7 @@ TEST_F(DispatcherTest, PlainWidgetsServeModalEntriesAndSelfDeletingScreensLeaveN
     ASSERT_EQ(created, QStringList{u"Frmkcslzz"_qs});
     QMdiSubWindow* report = own.openWindowOf(u"Frmkcslzz"_qs);
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->widget()->property("Str_MX").toString(), u"明细"_qs);
+    EXPECT_EQ(report->widget()->property("reportRequest").value<ReportRequest>().reportName, u"库存总帐"_qs);
 
     // The report window deletes itself when it closes; its frame goes too.
     report->widget()->close();
@@ -201,26 +204,23 @@ TEST_F(DispatcherTest, ReportFamiliesHandTheSelectionToTheReportWindow) {
     ASSERT_EQ(log.formNames(), (QStringList{u"FrmXs_RepXsHzxz"_qs, u"FrmXs_RepXshzsp"_qs}));
     EXPECT_TRUE(log.opened[0].modal);
     EXPECT_EQ(log.opened[0].properties.value(u"Str_Cxmc"_qs).toString(), u"销售统计表"_qs);
-    const QVariantMap& handed = log.opened[1].properties;
-    EXPECT_EQ(handed.value(u"Str_WhereSql"_qs).toString(), u"where:销售统计表"_qs);
-    EXPECT_EQ(handed.value(u"Str_Cxmc"_qs).toString(), u"销售统计表"_qs);
-    EXPECT_EQ(handed.value(u"Int_Ggys"_qs).toInt(), 3);
-    EXPECT_EQ(handed.value(u"Date_Qc"_qs).toDate(), QDate(2024, 3, 1));
-    EXPECT_EQ(handed.value(u"Date_Qm"_qs).toDate(), QDate(2024, 3, 31));
-    EXPECT_TRUE(handed.contains(u"Str_Splb"_qs));
+    // The selection's choices arrive as one typed report request.
+    auto handed = [this](int i) {
+        return log.opened[i].properties.value(u"reportRequest"_qs).value<ReportRequest>();
+    };
+    EXPECT_EQ(handed(1).reportName, u"销售统计表"_qs);
+    EXPECT_EQ(handed(1).layout, SizeLayout::Single);
+    EXPECT_EQ(handed(1).from, QDate(2024, 3, 1));
+    EXPECT_EQ(handed(1).to, QDate(2024, 3, 31));
+    EXPECT_FALSE(log.opened[1].properties.contains(u"Str_WhereSql"_qs));
     EXPECT_TRUE(area->activeSubWindow()->isMaximized());
 
-    // The stock ledger hands its rows over as Rs_ZZ; the statements hand Str_Where.
-    dispatcher->dispatch(u"库存总帐"_qs);
-    EXPECT_EQ(last().formName, u"Frmkcslzz"_qs);
-    EXPECT_EQ(last().properties.value(u"Rs_ZZ"_qs).toString(), u"rows of Frmkcslzzxz"_qs);
-    EXPECT_EQ(last().properties.value(u"Str_Hw"_qs).toString(), u"门店"_qs);
-    dispatcher->dispatch(u"应付帐款表"_qs);
-    EXPECT_EQ(last().formName, u"FrmCg_CsJyb"_qs);
-    EXPECT_EQ(last().properties.value(u"Str_Where"_qs).toString(), u"where:FrmCg_CsJybxz"_qs);
-    dispatcher->dispatch(u"销售排行表"_qs);
+    for (const QString& f : {u"库存总帐"_qs, u"应付帐款表"_qs, u"销售排行表"_qs}) {
+        dispatcher->dispatch(f);
+        const QString selection = log.opened[log.opened.size() - 2].formName;
+        EXPECT_EQ(last().properties.value(u"reportRequest"_qs).value<ReportRequest>().reportName, selection);
+    }
     EXPECT_EQ(last().formName, u"FrmXs_RepXsPh"_qs);
-    EXPECT_FALSE(last().properties.contains(u"Str_Where"_qs));
 
     // A second report of the same family replaces the open window.
     dispatcher->dispatch(u"销货报表"_qs, u"销售日报表"_qs);

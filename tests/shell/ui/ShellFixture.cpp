@@ -3,6 +3,7 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QTimer>
 
+#include "reports/ReportRequest.h"
 #include "security/GroupRights.h"
 #include "security/UserAdministration.h"
 #include "shell/ui/DispatchTable.h"
@@ -53,14 +54,13 @@ void FakeDialog::showEvent(QShowEvent* event) {
         const QString name = property("Str_Cxmc").toString();
         setProperty("BO_CX", true);
         setProperty("Bo_RS", true);
-        setProperty("Str_WhereSql", u"where:"_qs + name);
-        setProperty("Str_Where", u"where:"_qs + objectName());
-        setProperty("Int_Ggys", 3);
-        setProperty("Date_Qc", QDate(2024, 3, 1));
-        setProperty("Date_Qm", QDate(2024, 3, 31));
-        setProperty("Rs_Frm", u"rows of "_qs + objectName());
-        setProperty("Str_Hw", u"门店"_qs);
-        setProperty("Str_Splb", u"(全部)"_qs);
+        ReportRequest request;
+        request.reportName = name.isEmpty() ? objectName() : name;
+        request.layout = SizeLayout::Single;
+        request.from = QDate(2024, 3, 1);
+        request.to = QDate(2024, 3, 31);
+        request.warehouse = u"门店"_qs;
+        setProperty("reportRequest", QVariant::fromValue(request));
     }
     QTimer::singleShot(0, this, &QDialog::accept);
 }

@@ -1,0 +1,206 @@
+// The report dialogs and windows on the fixture shop: defaults and the request they make, the window's grid
+// and banner, "查询" rebuilding in place, the ranking's own choices, "简洁", and the dispatcher opening a
+// report from a desktop function name.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+
+#include "../ReportShop.h"
+#include "TestDatabase.h"
+#include "docframe/ui/DateField.h"
+#include "output/ui/ReportOutputBar.h"
+#include "reports/ReportRunner.h"
+#include "reports/ui/ReportBanner.h"
+#include "reports/ui/ReportSelectionDialog.h"
+#include "reports/ui/ReportWindow.h"
+#include "shell/ui/CommandDispatcher.h"
+#include "shell/ui/ScreenRegistry.h"
+#include "store/Session.h"
+#include "ui/WidgetTestSupport.h"
+
+namespace jinlv {
+namespace {
+
+using Kind = ReportSelectionDialog::Kind;
+
+class ReportScreensTest : public test::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        test::FillReportShop(db());
+        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
+        session->context.LoggedIn = true;
+        session->context.OperatorName = u"System"_qs;
+        LoadLoginContext(*session);
+    }
+    void TearDown() override {
+        session.reset();
+        StoreTest::TearDown();
+    }
+    template <class T>
+    static T* child(QWidget* w, const QString& name) {
+        T* found = w->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    static QStringList captions(const ReportTable& t) {
+        QStringList out;
+        for (int c : t.visibleColumns()) out << t.text(0, c);
+        return out;
+    }
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(ReportScreensTest, SelectionDialogStartsFromTheDefaultsAndMakesTheRequest) {
+    ReportSelectionDialog dialog(*session, Kind::Sales);
+    dialog.setStr_Cxmc(u"销售日报表"_qs);
+    dialog.loadScreen();
+    EXPECT_EQ(dialog.windowTitle(), u"销售日报表"_qs);
+    EXPECT_EQ(child<DateField>(&dialog, u"UC_date1"_qs)->C_MASK_DATE(), u"2026/12/01"_qs);
+    EXPECT_EQ(child<DateField>(&dialog, u"UC_date2"_qs)->C_MASK_DATE(), u"2026/12/31"_qs);
+    EXPECT_TRUE(child<QAbstractButton>(&dialog, u"OptionFlhz(2)"_qs)->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>(&dialog, u"OpSh(0)"_qs)->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>(&dialog, u"OpTh(0)"_qs)->isChecked());
+    EXPECT_TRUE(child<QComboBox>(&dialog, u"Combo3"_qs)->findText(u"上衣"_qs) >= 0);
+
+    child<QComboBox>(&dialog, u"Combo3"_qs)->setCurrentText(u"上衣"_qs);
+    child<QAbstractButton>(&dialog, u"OptionFlhz(0)"_qs)->click();
+    child<QAbstractButton>(&dialog, u"OpTh(1)"_qs)->click();
+    child<QPushButton>(&dialog, u"CommandOK"_qs)->click();
+    EXPECT_TRUE(dialog.property("BO_CX").toBool());
+    const ReportRequest r = dialog.property("reportRequest").value<ReportRequest>();
+    EXPECT_EQ(r.reportName, u"销售日报表"_qs);
+    EXPECT_EQ(r.layout, SizeLayout::Size);
+    EXPECT_EQ(r.category, u"上衣"_qs);
+    EXPECT_EQ(r.returns, DocumentFilter::With);
+    EXPECT_EQ(r.from, QDate(2026, 12, 1));
+
+    ReportSelectionDialog statement(*session, Kind::SupplierStatement);
+    statement.loadScreen();
+    EXPECT_EQ(statement.windowTitle(), u"厂商交易表"_qs);
+    child<QAbstractButton>(&statement, u"OpCx(1)"_qs)->click();
+    child<QPushButton>(&statement, u"CommandCL"_qs)->click();
+    EXPECT_FALSE(statement.property("BO_CX").toBool());
+    EXPECT_EQ(statement.request().reportName, u"厂商交易明细"_qs);
+}
+
+TEST_F(ReportScreensTest, ReportWindowShowsTheReportAndFindRebuildsItInPlace) {
+    ReportWindow window(*session, Kind::Sales);
+    ReportRequest r = DefaultReportRequest(u"销售日报表"_qs, session->context);
+    r.category = u"上衣"_qs;
+    r.layout = SizeLayout::Size;
+    window.setProperty("reportRequest", QVariant::fromValue(r));
+    window.loadScreen();
+    auto* grid = child<QTableView>(&window, u"MSFlexGrid1"_qs);
+    EXPECT_EQ(grid->model()->rowCount(), window.table().rowCount() - 1);
+    EXPECT_EQ(window.banner()->Str_Label1(), u"销货报表_____销售日报表"_qs);
+    EXPECT_EQ(window.banner()->Str_Label2(), u"查询条件:上衣;"_qs);
+    EXPECT_EQ(window.banner()->Str_Label3(), u"查询日期:  2026/12/01 起  截止 2026/12/31"_qs);
+    EXPECT_EQ(window.outputBar()->gridPage(), &window.table());
+    EXPECT_EQ(window.table().text(window.table().rowCount() - 1, 1), u"合计"_qs);
+
+    window.runSelection = [this](ReportSelectionDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), u"FrmXs_RepXsHzxz"_qs);
+        // The dialog comes back with the window's choices.
+        EXPECT_EQ(child<QComboBox>(&dialog, u"Combo3"_qs)->currentText(), u"上衣"_qs);
+        child<QAbstractButton>(&dialog, u"OptionFlhz(3)"_qs)->click();
+        child<QPushButton>(&dialog, u"CommandOK"_qs)->click();
+        return dialog.confirmed();
+    };
+    window.find();
+    EXPECT_EQ(captions(window.table()),
+              (QStringList{u"日期"_qs, u"货品编号"_qs, u"货品名称"_qs, u"单位"_qs, u"数量"_qs, u"货款金额"_qs,
+                           u"税额"_qs, u"价税金额"_qs}));
+    // A cancelled "查询" leaves the report as it was.
+    window.runSelection = [](ReportSelectionDialog&) { return false; };
+    const int rows = window.table().rowCount();
+    window.find();
+    EXPECT_EQ(window.table().rowCount(), rows);
+}
+
+TEST_F(ReportScreensTest, RankingWindowReRanksOnItsOwnChoicesAndFindKeepsItsMode) {
+    ReportWindow window(*session, Kind::Ranking);
+    ReportRequest r = DefaultReportRequest(u"销售排行表"_qs, session->context);
+    window.setRequest(r);
+    window.loadScreen();
+    auto* modes = child<QComboBox>(&window, u"Combo1"_qs);
+    EXPECT_EQ(modes->currentText(), u"按商品尺码排行"_qs);
+    EXPECT_EQ(window.table().text(window.table().rowCount() - 1, 1), u"合计"_qs);
+    const int withTotal = window.table().rowCount();
+    child<QCheckBox>(&window, u"Check1"_qs)->click();
+    EXPECT_EQ(window.table().rowCount(), withTotal - 1);
+    modes->setCurrentText(u"按部门排行"_qs);
+    EXPECT_EQ(captions(window.table()).first(), u"部门名称"_qs);
+    EXPECT_EQ(window.table().rowCount(), 2);  // one department, no total row
+    modes->setCurrentText(u"按客户排行"_qs);
+    child<QAbstractButton>(&window, u"Option1(3)"_qs)->click();  // 销售额
+    child<QAbstractButton>(&window, u"Option2(1)"_qs)->click();  // 降序
+    EXPECT_EQ(window.table().text(1, 1).trimmed(), u"C01"_qs);
+
+    window.runSelection = [](ReportSelectionDialog& dialog) {
+        dialog.findChild<QPushButton*>(u"CommandOK"_qs)->click();
+        return dialog.confirmed();
+    };
+    window.find();
+    EXPECT_EQ(modes->currentText(), u"按商品尺码排行"_qs);
+    EXPECT_EQ(window.request().measure, RankingMeasure::Amount);
+}
+
+TEST_F(ReportScreensTest, StockLedgerWindowShowsAllBlocksWhenConciseIsUnticked) {
+    ReportWindow window(*session, Kind::StockLedger);
+    ReportRequest r = DefaultReportRequest(u"库存总帐"_qs, session->context);
+    r.category = u"上衣"_qs;
+    r.layout = SizeLayout::Size;
+    window.setRequest(r);
+    window.loadScreen();
+    const int concise = window.table().visibleColumns().size();
+    auto* box = child<QCheckBox>(&window, u"Check1"_qs);
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(window.table().visibleColumns().size(), concise + 3 * 7);
+    EXPECT_EQ(window.banner()->Str_Label1(), u"[(全部)] 存货收发汇总"_qs);
+}
+
+TEST_F(ReportScreensTest, DispatcherOpensTheDialogAndThenTheReportWindow) {
+    ScreenRegistry registry;
+    RegisterReportScreens(registry);
+    QMainWindow frame;
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.show();
+    CommandDispatcher dispatcher(*session, registry, area, &frame);
+    struct Case {
+        QString function, option, window, firstCaption;
+    };
+    const std::vector<Case> cases = {
+        {u"销货报表"_qs, u"销售统计表"_qs, u"FrmXs_RepXshzsp"_qs, u"货品编号"_qs},
+        {u"进货报表"_qs, u"进货单列表"_qs, u"Frmcg_Repcgtjsp"_qs, u"自编单号"_qs},
+        {u"销售排行表"_qs, {}, u"FrmXs_RepXsPh"_qs, u"货品编号"_qs},
+        {u"应收帐款表"_qs, {}, u"FrmXs_KhDzb"_qs, u"客户编号"_qs},
+        {u"应付帐款表"_qs, {}, u"FrmCg_CsJyb"_qs, u"厂商编号"_qs},
+        {u"库存总帐"_qs, {}, u"Frmkcslzz"_qs, u"行号"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function.toStdString());
+        test::WhenDialogShown<ReportSelectionDialog>(
+            [](ReportSelectionDialog* d) { d->findChild<QPushButton*>(u"CommandOK"_qs)->click(); });
+        dispatcher.dispatch(c.function, c.option);
+        QMdiSubWindow* open = dispatcher.openWindowOf(c.window);
+        ASSERT_NE(open, nullptr);
+        auto* window = qobject_cast<ReportWindow*>(open->widget());
+        ASSERT_NE(window, nullptr);
+        EXPECT_GT(window->table().rowCount(), 1);
+        EXPECT_EQ(captions(window->table()).first(), c.firstCaption);
+        EXPECT_TRUE(open->isMaximized());
+    }
+}
+
+}  // namespace
+}  // namespace jinlv
