@@ -35,7 +35,6 @@ ReportTable BuildDocumentList(const ReportContext& context, const DocumentSource
                         u" * L.SL AS SL, "_qs + sign + u" * L.SJSL AS SJSL, L.DJ FROM "_qs +
                         source.from(true, true) + u" WHERE "_qs + condition.where() +
                         u" ORDER BY H.KPRQ, H."_qs + source.numberColumn + u", L.FLH, L.JS"_qs;
-    const RowSet rows = ReadRows(context.db, sql, condition.params);
 
     const QStringList sizeHeadings = context.sizes.ReportSizeHeadings(request.category);
     const int nSizes = sizeHeadings.size();
@@ -73,7 +72,7 @@ ReportTable BuildDocumentList(const ReportContext& context, const DocumentSource
     QVariant lastGroup;
     int current = -1;
     QVector<double> rowSizes;
-    for (const Row& row : rows) {
+    ForEachRow(context.db, sql, condition.params, [&](const ReportRow& row) {
         const QString number = row.value(1).toString();
         const QVariant group = row.value(4);
         const bool newDocument = current < 0 || number != lastDocument;
@@ -90,7 +89,7 @@ ReportTable BuildDocumentList(const ReportContext& context, const DocumentSource
                 texts[Date] = DateToYmd(row.value(2).toDate());
                 texts[Partner] = KeyText(row.value(3).toString().trimmed());
             }
-            if (!row.isNull(u"SPBH"_qs)) {
+            if (!row.isNull(5)) {
                 const double rowQuantity = NumberOf(row.value(12));
                 const Money price = MoneyOf(row.value(13));
                 const Money amount = Money::fromDouble(rowQuantity * price.toDouble());
@@ -109,7 +108,7 @@ ReportTable BuildDocumentList(const ReportContext& context, const DocumentSource
             lastDocument = number;
             lastGroup = group;
         }
-        if (row.isNull(u"SPBH"_qs)) continue;
+        if (row.isNull(5)) return;
         const int column =
             context.sizes.ReportSizeColumn(row.value(9).toString().trimmed(),
                                            row.value(10).toString().trimmed(), request.category) -
@@ -119,7 +118,7 @@ ReportTable BuildDocumentList(const ReportContext& context, const DocumentSource
         document.sizes[column] += quantity;
         grand.sizes[column] += quantity;
         table.setText(current, FirstSize + column, QuantityText(rowSizes[column]));
-    }
+    });
     if (current < 0) return table;
     totalsRow(document, u"小计"_qs, ReportTable::kSubtotalBackground);
     totalsRow(grand, u"合计"_qs, ReportTable::kTotalBackground);

@@ -23,10 +23,10 @@ const DocumentSource& DocumentSource::ForReport(const QString& reportName) {
     return reportName.startsWith(u"进货"_qs) || reportName.startsWith(u"厂商"_qs) ? Purchases() : Sales();
 }
 
-QString DocumentSource::from(bool withPartner, bool documentsWithoutLines) const {
+QString DocumentSource::from(bool withPartner, bool documentsWithoutLines, bool withGoods) const {
     QString sql = headerTable + u" H "_qs + (documentsWithoutLines ? u"LEFT"_qs : u"INNER"_qs) +
-                  u" JOIN "_qs + lineTable + u" L ON H."_qs + numberColumn + u" = L."_qs + numberColumn +
-                  u" LEFT JOIN BOMPM G ON L.SPBH = G.PartNumber"_qs;
+                  u" JOIN "_qs + lineTable + u" L ON H."_qs + numberColumn + u" = L."_qs + numberColumn;
+    if (withGoods) sql += u" LEFT JOIN BOMPM G ON L.SPBH = G.PartNumber"_qs;
     if (withPartner)
         sql += u" LEFT JOIN "_qs + partnerTable + u" P ON H."_qs + partnerColumn + u" = P."_qs + partnerKey;
     return sql;
@@ -39,6 +39,11 @@ QString DocumentSource::sign() const {
 QString DocumentSource::signedSum(const QString& expr) const {
     return u"SUM(CASE WHEN H."_qs + kindColumn + u" > 0 THEN -("_qs + expr + u") ELSE "_qs + expr +
            u" END)"_qs;
+}
+
+bool ConditionReadsGoods(const ReportRequest& r) {
+    return !r.goodsName.trimmed().isEmpty() ||
+           (!r.category.trimmed().isEmpty() && r.category != ReportRequest::kAll);
 }
 
 BoundCondition DocumentCondition(const DocumentSource& source, const ReportRequest& request,

@@ -32,7 +32,7 @@ struct DocumentSource {
 
     // FROM with the lines inner-joined (or left-joined, documents without lines included), the goods master
     // and, when asked, the partner.
-    QString from(bool withPartner, bool documentsWithoutLines = false) const;
+    QString from(bool withPartner, bool documentsWithoutLines = false, bool withGoods = true) const;
     // +1 for a document's line, -1 for a return's, as an SQL factor.
     QString sign() const;
     // sum of the signed expression
@@ -44,5 +44,7 @@ struct DocumentSource {
 // table.
 BoundCondition DocumentCondition(const DocumentSource& source, const ReportRequest& request,
                                  const Dialect& dialect, bool* needsPartner);
+// Whether that condition reads the goods master (goods name or category).
+bool ConditionReadsGoods(const ReportRequest& request);
 
 }  // namespace jinlv

@@ -121,12 +121,10 @@ RankingData QueryRanking(const ReportContext& context, const ReportRequest& requ
                         src.from(mode.partner || partnerInCondition) + u" WHERE "_qs + condition.where() +
                         u" GROUP BY "_qs + mode.groupBy.join(u", "_qs) + u" ORDER BY "_qs +
                         mode.groupBy.join(u", "_qs);
-    const RowSet rows = ReadRows(context.db, sql, condition.params);
     RankingData data;
     data.mode = mode.name;
-    data.rows.reserve(rows.size());
     const int n = mode.select.size();
-    for (const Row& row : rows) {
+    ForEachRow(context.db, sql, condition.params, [&](const ReportRow& row) {
         RankingRow r;
         for (int i = 0; i < n; ++i) r.keys << row.value(i).toString().trimmed();
         r.quantity = NumberOf(row.value(n));
@@ -135,7 +133,7 @@ RankingData QueryRanking(const ReportContext& context, const ReportRequest& requ
         r.hasCostPrice = !row.value(n + 3).isNull();
         r.costPrice = MoneyOf(row.value(n + 3));
         data.rows.append(std::move(r));
-    }
+    });
     return data;
 }
 

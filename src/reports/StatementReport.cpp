@@ -93,8 +93,6 @@ ReportTable summary(const ReportContext& ctx, const StatementSide& side, const R
                         kDeposit,
                         kAllowance};
     params += c.params;
-    const RowSet rows = ReadRows(ctx.db, sql, params);
-
     const QStringList captions{QString(),      u"编号"_qs, u"名称"_qs,   side.deposit,
                                side.opening,   side.sales, side.returns, side.net,
                                side.allowance, side.paid,  side.balance};
@@ -109,7 +107,7 @@ ReportTable summary(const ReportContext& ctx, const StatementSide& side, const R
     for (int i = 3; i < captions.size(); ++i) table.setColumnWidth(i, 1000);
     const int dec = ctx.amountDecimals;
     QVector<Money> totals(8);
-    for (const Row& row : rows) {
+    const int count = ForEachRow(ctx.db, sql, params, [&](const ReportRow& row) {
         QVector<Money> v(8);
         for (int i = 0; i < 8; ++i) v[i] = MoneyOf(row.value(2 + i));
         const Money opening = v[1] - v[2] - v[3];
@@ -122,9 +120,9 @@ ReportTable summary(const ReportContext& ctx, const StatementSide& side, const R
             totals[i] += shown[i];
         }
         table.appendRow(texts);
-    }
-    if (partners) *partners = rows.size();
-    if (rows.isEmpty()) return table;
+    });
+    if (partners) *partners = count;
+    if (count == 0) return table;
     QStringList texts{QString(), u"合计"_qs, QString()};
     for (const Money& t : totals) texts << MoneyText(t, dec);
     table.appendRow(texts, ReportTable::kTotalBackground);
@@ -137,7 +135,6 @@ ReportTable ledger(const ReportContext& ctx, const StatementSide& side, const Re
                         u", V.RQ, V.SYH, V.PZLX, V.JSFS, V.PZZY, V."_qs + side.goodsColumn + u", V."_qs +
                         side.moneyColumn + from(side) + u" WHERE "_qs + c.where() +
                         u" AND COALESCE(V.JSFS, '') <> ? ORDER BY V.KHBH, V.RQ, V.SYH"_qs;
-    const RowSet rows = ReadRows(ctx.db, sql, c.params + QVariantList{kDeposit});
     const bool customers = side.partnerKey == u"KHBH"_qs;
     const QStringList captions{QString(),
                                customers ? u"客户编号"_qs : u"厂商编号"_qs,
@@ -169,7 +166,7 @@ ReportTable ledger(const ReportContext& ctx, const StatementSide& side, const Re
         texts[10] = MoneyText(balance, dec);
         table.appendRow(texts, ReportTable::kTotalBackground);
     };
-    for (const Row& row : rows) {
+    ForEachRow(ctx.db, sql, c.params + QVariantList{kDeposit}, [&](const ReportRow& row) {
         const QString code = row.value(0).toString();
         if (openingRow < 0 || code != partner) {
             if (openingRow >= 0) close();
@@ -191,7 +188,7 @@ ReportTable ledger(const ReportContext& ctx, const StatementSide& side, const Re
             balance += signedGoods;
             balance -= money;
             table.setText(openingRow, 10, MoneyText(balance, dec));
-            continue;
+            return;
         }
         QStringList texts(captions.size());
         texts[3] = DateToYmd(date);
@@ -206,7 +203,7 @@ ReportTable ledger(const ReportContext& ctx, const StatementSide& side, const Re
         balance = Money::fromDecimalText((balance + signedGoods - money).toPlainText(kept));
         texts[10] = MoneyText(balance, dec);
         table.appendRow(texts);
-    }
+    });
     if (openingRow >= 0) close();
     if (partners) *partners = count;
     return table;

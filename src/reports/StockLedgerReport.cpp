@@ -62,7 +62,6 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
         u"SUM(K.LCSL), SUM(COALESCE(K.QCSL, 0) + COALESCE(K.LRSL, 0) - COALESCE(K.LCSL, 0)) "
         u"FROM Kc_Kczz K LEFT JOIN BOMPM G ON K.SPBH = G.PartNumber WHERE "_qs +
         c.where() + u" GROUP BY "_qs + keys + u" ORDER BY "_qs + keys;
-    const RowSet rows = ReadRows(ctx.db, sql, c.params);
     const int dec = ctx.amountDecimals;
     const int k = 1 + (colour ? 1 : 0) + (sized ? 1 : 0);  // first column after the keys
 
@@ -90,14 +89,13 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
     ReportTable table(0, captions.size());
     table.appendRow(captions);
     for (int i = 0; i < widths.size(); ++i) table.setColumnWidth(i, widths[i]);
-    if (rows.isEmpty()) return table;
 
-    auto quantities = [&](const Row& row) {
+    auto quantities = [&](const ReportRow& row) {
         Quantities q;
         for (int i = 0; i < 4; ++i) q.q[i] = NumberOf(row.value(k + 5 + i));
         return q;
     };
-    auto head = [&](const Row& row, int number) {
+    auto head = [&](const ReportRow& row, int number) {
         QStringList t(captions.size());
         t[0] = QString::number(number);
         t[1] = KeyText(row.value(0).toString().trimmed());
@@ -110,7 +108,7 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
     Money amounts[3];
     int number = 0;
     if (!sized) {
-        for (const Row& row : rows) {
+        ForEachRow(ctx.db, sql, c.params, [&](const ReportRow& row) {
             const Quantities q = quantities(row);
             grand.add(q);
             const Money jg1 = MoneyOf(row.value(k + 3)), jg2 = MoneyOf(row.value(k + 4));
@@ -132,7 +130,8 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
                 }
             }
             table.appendRow(t);
-        }
+        });
+        if (number == 0) return table;
         QStringList t(captions.size());
         for (int i = 0; i < 4; ++i) t[first + i] = QuantityText(grand.q[i]);
         if (layout == SizeLayout::Single)
@@ -162,7 +161,7 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
         saleAmount += amount;
         table.appendRow(current);
     };
-    for (const Row& row : rows) {
+    ForEachRow(ctx.db, sql, c.params, [&](const ReportRow& row) {
         const QString key =
             row.value(0).toString() + u'\x1f' + (colour ? row.value(1).toString() : QString());
         if (current.isEmpty() || key != rowKey) {
@@ -185,7 +184,8 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
         rowSums.add(q);
         grand.add(q);
         price = MoneyOf(row.value(k + 3));
-    }
+    });
+    if (number == 0) return table;
     flush();
     QStringList t(captions.size());
     for (int b = 0; b < 4; ++b) {

@@ -60,16 +60,14 @@ bool needsPartnerTable(const SummaryMember& m) {
     return m.partnerHeading || shows(m, {S::PartnerName});
 }
 
-// The sums and first values a member's columns read, as "expression AS alias".
-QStringList valueColumns(const DocumentSource& src, const SummaryMember& m) {
+// The sums a member's columns read from the lines, grouped by its keys, as "expression AS alias". The goods
+// master's and the partner's values are joined to the groups afterwards: a group holds one goods, so a sum of
+// quantity × price is the group's quantity × that goods' price.
+QStringList groupColumns(const DocumentSource& src, const SummaryMember& m) {
     QStringList out{src.signedSum(u"L.SL"_qs) + u" AS SL"_qs, src.signedSum(u"L.JE"_qs) + u" AS JE"_qs};
     auto need = [&](std::initializer_list<S> s, const QString& column) {
         if (shows(m, s)) out << column;
     };
-    need({S::GoodsName}, u"MIN(G.PartName) AS PartName"_qs);
-    need({S::Unit}, u"MIN(G.PartUnit) AS PartUnit"_qs);
-    if (m.hasSizes()) out << u"MIN(G.SPLB) AS SPLB"_qs;
-    if (needsPartnerTable(m)) out << u"MIN(P."_qs + src.partnerName + u") AS PNAME"_qs;
     need({S::EmployeeName}, u"MIN(H."_qs + src.staffName + u") AS STAFF"_qs);
     need({S::Tax}, src.signedSum(u"L.SE"_qs) + u" AS SE"_qs);
     need({S::Gross}, src.signedSum(u"L.JSHJ"_qs) + u" AS JS"_qs);
@@ -77,13 +75,25 @@ QStringList valueColumns(const DocumentSource& src, const SummaryMember& m) {
     need({S::LinePriceAmount}, src.signedSum(u"L.DJ * L.SL"_qs) + u" AS DJE"_qs);
     need({S::LineTax}, src.signedSum(u"(L.HSDJ - L.DJ) * L.SL"_qs) + u" AS DSE"_qs);
     need({S::LineGross}, src.signedSum(u"L.HSDJ * L.SL"_qs) + u" AS DJS"_qs);
-    need({S::CostAmount, S::PriceMargin, S::PaidMargin}, src.signedSum(u"L.SL * G.JG2"_qs) + u" AS JJJE"_qs);
-    need({S::SaleAmount, S::PriceMargin, S::PriceAllowance, S::PaidMargin},
-         src.signedSum(u"L.SL * G.JG1"_qs) + u" AS XJJE"_qs);
-    need({S::SalePrice}, u"MIN(G.JG1) AS JG1"_qs);
-    need({S::CostPrice}, u"MIN(G.JG2) AS JG2"_qs);
     need({S::Discount}, u"MIN(L.ZK) AS ZK"_qs);
     if (src.averageLinePrice) need({S::UnitPrice}, u"AVG(L.DJ) AS ADJ"_qs);
+    return out;
+}
+
+// The goods and partner values joined to the groups.
+QStringList joinedColumns(const DocumentSource& src, const SummaryMember& m) {
+    QStringList out;
+    auto need = [&](std::initializer_list<S> s, const QString& column) {
+        if (shows(m, s)) out << column;
+    };
+    need({S::GoodsName}, u"G.PartName AS PartName"_qs);
+    need({S::Unit}, u"G.PartUnit AS PartUnit"_qs);
+    if (m.hasSizes()) out << u"G.SPLB AS SPLB"_qs;
+    if (needsPartnerTable(m)) out << u"P."_qs + src.partnerName + u" AS PNAME"_qs;
+    need({S::CostAmount, S::PriceMargin, S::PaidMargin}, u"A.SL * G.JG2 AS JJJE"_qs);
+    need({S::SaleAmount, S::PriceMargin, S::PriceAllowance, S::PaidMargin}, u"A.SL * G.JG1 AS XJJE"_qs);
+    need({S::SalePrice}, u"G.JG1 AS JG1"_qs);
+    need({S::CostPrice}, u"G.JG2 AS JG2"_qs);
     return out;
 }
 
@@ -100,6 +110,20 @@ struct GridRow {
 };
 
 enum class RowKind { Data, Subtotal, Total };
+
+// Where the named columns of the member's query sit; -1 for those it does not select.
+struct Columns {
+    int name = -1, unit = -1, splb = -1, pname = -1, staff = -1, jg1 = -1, jg2 = -1, zk = -1, adj = -1;
+    int sl = -1, je = -1, se = -1, js = -1, zr = -1, dje = -1, dse = -1, djs = -1, jjje = -1, xjje = -1;
+    Columns() = default;
+    explicit Columns(const ReportRow& row) {
+        auto at = [&](const char16_t* n) { return row.indexOf(QString::fromUtf16(n)); };
+        name = at(u"PartName"), unit = at(u"PartUnit"), splb = at(u"SPLB"), pname = at(u"PNAME");
+        staff = at(u"STAFF"), jg1 = at(u"JG1"), jg2 = at(u"JG2"), zk = at(u"ZK"), adj = at(u"ADJ");
+        sl = at(u"SL"), je = at(u"JE"), se = at(u"SE"), js = at(u"JS"), zr = at(u"ZR"), dje = at(u"DJE");
+        dse = at(u"DSE"), djs = at(u"DJS"), jjje = at(u"JJJE"), xjje = at(u"XJJE");
+    }
+};
 
 class Filler {
 public:
@@ -129,27 +153,21 @@ public:
         grand_.sizes.fill(0, sizeHeadings_.size());
     }
 
-    void run(const RowSet& rows) {
-        const Columns& cols = rows.columns();
+    void run(Database& db, const QString& sql, const QVariantList& params) {
         const int nKeys = m_.keys.size();
-        auto at = [&](const char16_t* name) { return cols.indexOf(QString::fromUtf16(name)); };
-        const int iName = at(u"PartName"), iUnit = at(u"PartUnit"), iSplb = at(u"SPLB"),
-                  iPname = at(u"PNAME"), iStaff = at(u"STAFF"), iJg1 = at(u"JG1"), iJg2 = at(u"JG2"),
-                  iZk = at(u"ZK"), iAdj = at(u"ADJ");
-        const int iSl = at(u"SL"), iJe = at(u"JE"), iSe = at(u"SE"), iJs = at(u"JS"), iZr = at(u"ZR"),
-                  iDje = at(u"DJE"), iDse = at(u"DSE"), iDjs = at(u"DJS"), iJjje = at(u"JJJE"),
-                  iXjje = at(u"XJJE");
-        auto money = [](const Row& row, int i) { return i < 0 ? Money{} : MoneyOf(row.value(i)); };
         const int sizeKey = m_.keys.indexOf(KeyField::Size);
-        QVector<int> subKeys, headKey;
+        QVector<int> subKeys;
         for (KeyField k : m_.subtotalKeys) subKeys << m_.keys.indexOf(k);
         const int partnerKey = m_.keys.indexOf(KeyField::Partner);
-
+        Columns at;
         bool started = false;
         QVector<QVariant> lastSub;
         QVariant lastPartner;
-        for (const Row& row : rows) {
-            QVector<QVariant> rowKey, subKey;
+        QVector<QVariant> rowKey, subKey;
+        ForEachRow(db, sql, params, [&](const ReportRow& row) {
+            if (!started) at = Columns(row);
+            rowKey.clear();
+            subKey.clear();
             for (int k = 0; k < nKeys; ++k)
                 if (k != sizeKey) rowKey << row.value(k);
             for (int k : subKeys) subKey << row.value(k);
@@ -160,32 +178,33 @@ public:
                     if (!subKeys.isEmpty() && subKey != lastSub) closeGroup();
                 }
                 if (m_.partnerHeading && (!started || partner != lastPartner))
-                    table_.appendRow(heading(NzText(partner), NzText(row.value(iPname))));
-                startRow(row, rowKey, iName, iUnit, iPname, iStaff, iJg1, iJg2, iZk);
+                    table_.appendRow(heading(NzText(partner), NzText(row.value(at.pname))));
+                startRow(row, rowKey, at);
                 started = true;
                 lastSub = subKey;
                 lastPartner = partner;
             }
+            auto money = [&](int i) { return i < 0 ? Money{} : MoneyOf(row.value(i)); };
             Sums s;
-            s.qty = NumberOf(row.value(iSl));
-            s.je = money(row, iJe), s.se = money(row, iSe), s.js = money(row, iJs), s.zr = money(row, iZr);
-            s.dje = money(row, iDje), s.dse = money(row, iDse), s.djs = money(row, iDjs);
-            s.jjje = money(row, iJjje), s.xjje = money(row, iXjje);
+            s.qty = NumberOf(row.value(at.sl));
+            s.je = money(at.je), s.se = money(at.se), s.js = money(at.js), s.zr = money(at.zr);
+            s.dje = money(at.dje), s.dse = money(at.dse), s.djs = money(at.djs);
+            s.jjje = money(at.jjje), s.xjje = money(at.xjje);
             pending_.sums.add(s);
             group_.sums.add(s);
             grand_.sums.add(s);
-            if (iAdj >= 0) pending_.averagePrice = NumberOf(row.value(iAdj));
+            if (at.adj >= 0) pending_.averagePrice = NumberOf(row.value(at.adj));
             if (sizeKey >= 0) {
                 const int column =
                     ctx_.sizes.ReportSizeColumn(row.value(sizeKey).toString().trimmed(),
-                                                row.value(iSplb).toString().trimmed(), category_) -
+                                                row.value(at.splb).toString().trimmed(), category_) -
                     1;
                 pending_.sizes[column] += s.qty;
                 pending_.sizeUsed[column] = true;
                 group_.sizes[column] += s.qty;
                 grand_.sizes[column] += s.qty;
             }
-        }
+        });
         if (!started) return;
         flush();
         if (!subKeys.isEmpty()) closeGroup();
@@ -202,8 +221,7 @@ private:
         return t;
     }
 
-    void startRow(const Row& row, const QVector<QVariant>& rowKey, int iName, int iUnit, int iPname,
-                  int iStaff, int iJg1, int iJg2, int iZk) {
+    void startRow(const ReportRow& row, const QVector<QVariant>& rowKey, const Columns& at) {
         pending_ = GridRow{};
         pending_.keys = rowKey;
         pending_.sizes.fill(0, sizeHeadings_.size());
@@ -234,13 +252,13 @@ private:
             }
         }
         auto text = [&](int i) { return i < 0 ? QString() : row.value(i).toString().trimmed(); };
-        pending_.goodsName = text(iName);
-        pending_.unit = text(iUnit);
-        pending_.partnerName = text(iPname);
-        pending_.employeeName = text(iStaff);
-        if (iJg1 >= 0) pending_.jg1 = row.value(iJg1);
-        if (iJg2 >= 0) pending_.jg2 = row.value(iJg2);
-        if (iZk >= 0) pending_.zk = row.value(iZk);
+        pending_.goodsName = text(at.name);
+        pending_.unit = text(at.unit);
+        pending_.partnerName = text(at.pname);
+        pending_.employeeName = text(at.staff);
+        if (at.jg1 >= 0) pending_.jg1 = row.value(at.jg1);
+        if (at.jg2 >= 0) pending_.jg2 = row.value(at.jg2);
+        if (at.zk >= 0) pending_.zk = row.value(at.zk);
     }
 
     void flush() { table_.appendRow(texts(pending_, RowKind::Data)); }
@@ -382,13 +400,26 @@ private:
 }  // namespace
 
 QString SummaryQueryText(const DocumentSource& source, const SummaryMember& member, const QString& where,
-                         bool withPartner) {
-    QStringList keys;
-    for (KeyField k : member.keys) keys << keyExpression(source, k);
-    const QString keyList = keys.join(u", "_qs);
-    return u"SELECT "_qs + keyList + u", "_qs + valueColumns(source, member).join(u", "_qs) + u" FROM "_qs +
-           source.from(withPartner || needsPartnerTable(member)) + u" WHERE "_qs + where + u" GROUP BY "_qs +
-           keyList + u" ORDER BY "_qs + keyList;
+                         bool withPartner, bool withGoods) {
+    QStringList keys, inner, outer, order;
+    for (int i = 0; i < member.keys.size(); ++i) {
+        const QString alias = u"K"_qs + QString::number(i);
+        keys << keyExpression(source, member.keys[i]);
+        inner << keys.last() + u" AS "_qs + alias;
+        outer << u"A."_qs + alias;
+    }
+    const QString goodsKey = u"A.K"_qs + QString::number(member.keys.indexOf(KeyField::Goods));
+    QStringList selected = outer;
+    for (const QString& c : groupColumns(source, member)) selected << u"A."_qs + c.section(u" AS "_qs, -1);
+    selected += joinedColumns(source, member);
+    QString from = u" FROM (SELECT "_qs + (inner + groupColumns(source, member)).join(u", "_qs) +
+                   u" FROM "_qs + source.from(withPartner, false, withGoods) + u" WHERE "_qs + where +
+                   u" GROUP BY "_qs + keys.join(u", "_qs) + u") A LEFT JOIN BOMPM G ON "_qs + goodsKey +
+                   u" = G.PartNumber"_qs;
+    if (needsPartnerTable(member))
+        from += u" LEFT JOIN "_qs + source.partnerTable + u" P ON A.K"_qs +
+                QString::number(member.keys.indexOf(KeyField::Partner)) + u" = P."_qs + source.partnerKey;
+    return u"SELECT "_qs + selected.join(u", "_qs) + from + u" ORDER BY "_qs + outer.join(u", "_qs);
 }
 
 ReportTable BuildSummaryReport(const ReportContext& context, const DocumentSource& source,
@@ -398,9 +429,10 @@ ReportTable BuildSummaryReport(const ReportContext& context, const DocumentSourc
     const BoundCondition condition =
         DocumentCondition(source, request, context.db.dialect(), &partnerInCondition);
     if (conditionOut) *conditionOut = condition;
-    const QString sql = SummaryQueryText(source, member, condition.where(), partnerInCondition);
+    const QString sql =
+        SummaryQueryText(source, member, condition.where(), partnerInCondition, ConditionReadsGoods(request));
     Filler filler(context, source, member, request);
-    filler.run(ReadRows(context.db, sql, condition.params));
+    filler.run(context.db, sql, condition.params);
     return filler.take();
 }
 

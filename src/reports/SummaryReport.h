@@ -17,7 +17,9 @@ ReportTable BuildSummaryReport(const ReportContext& context, const DocumentSourc
                                BoundCondition* condition = nullptr);
 
 // The grouped query alone (tests and benchmarks compare it with plain SQL).
+// Lines are grouped first, the goods master (and the partner) joined to the groups; the condition's joins
+// are added inside when it reads them.
 QString SummaryQueryText(const DocumentSource& source, const SummaryMember& member, const QString& where,
-                         bool withPartner);
+                         bool withPartner, bool withGoods);
 
 }  // namespace jinlv
