@@ -1,6 +1,7 @@
 #include "reports/StockLedgerReport.h"
 
 #include "reports/BoundCondition.h"
+#include "reports/BrokenSizeRun.h"
 #include "reports/ReportCells.h"
 #include "reports/ReportReading.h"
 #include "reports/ReportRequest.h"
@@ -83,9 +84,10 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
             captions << kBlockSubtotals[b];
             widths << 900;
         }
-        captions << u"销价"_qs << u"销价金额"_qs;
+        captions << u"销价"_qs << u"销价金额"_qs << u"断码"_qs;
     }
     while (widths.size() < captions.size()) widths << 1100;
+    if (sized) widths.last() = 500;
     ReportTable table(0, captions.size());
     table.appendRow(captions);
     for (int i = 0; i < widths.size(); ++i) table.setColumnWidth(i, widths[i]);
@@ -149,7 +151,13 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
     QStringList current;
     QString rowKey;
     Money price, saleAmount;
+    QString goodsCategory;
+    CategorySizeColumns runColumns(ctx.sizes, r.category);
+    QVector<double> run;
     auto flush = [&] {
+        run.clear();
+        for (int i : runColumns.of(goodsCategory)) run << cells[3 * n + i];
+        if (IsBrokenSizeRun(run)) current[first + 4 * block + 2] = u"断码"_qs;
         for (int b = 0; b < 4; ++b) {
             for (int i = 0; i < n; ++i)
                 if (used[i]) current[first + b * block + i] = QuantityText(cells[b * n + i]);
@@ -184,6 +192,7 @@ ReportTable BuildStockLedger(const ReportContext& ctx, const ReportRequest& r, B
         rowSums.add(q);
         grand.add(q);
         price = MoneyOf(row.value(k + 3));
+        goodsCategory = row.value(k + 2).toString().trimmed();
     });
     if (number == 0) return table;
     flush();

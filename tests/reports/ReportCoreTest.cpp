@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "ReportFixture.h"
+#include "reports/BrokenSizeRun.h"
 #include "reports/RankingReport.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportRunner.h"
@@ -135,9 +136,28 @@ TEST_F(ReportCoreTest, StockLedgerConciseHidesTheSizesOfTheFirstThreeBlocks) {
     const int visible = t.visibleColumns().size();
     SetStockLedgerConcise(t, false);
     EXPECT_EQ(t.visibleColumns().size(), visible + 3 * 7);
+    // Blue A002 has S and L in stock but not M.
+    EXPECT_EQ(t.text(2, t.columnCount() - 1), u"断码"_qs);
+    EXPECT_EQ(t.text(1, t.columnCount() - 1), QString());
     SetStockLedgerConcise(t, true);
     EXPECT_EQ(t.visibleColumns().size(), visible);
     EXPECT_EQ(run(r).title, u"[(全部)] 存货收发汇总"_qs);
+}
+
+TEST(BrokenSizeRunTest, AGapBetweenSizesInStockBreaksTheRun) {
+    struct Case {
+        QVector<double> stock;
+        bool broken;
+    };
+    for (const Case& c : std::vector<Case>{{{}, false},
+                                           {{0, 0, 0}, false},
+                                           {{1, 2, 3}, false},
+                                           {{0, 2, 3, 0}, false},  // ends sold out: not between
+                                           {{2, 0, 3}, true},
+                                           {{2, -1, 0, 1}, true},
+                                           {{5, 0, 0}, false}}) {
+        EXPECT_EQ(IsBrokenSizeRun(c.stock), c.broken);
+    }
 }
 
 TEST_F(ReportCoreTest, EveryReportNameRunsWithItsDefaults) {

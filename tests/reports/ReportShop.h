@@ -100,6 +100,7 @@ inline void FillReportShop(Database& db) {
         stock(db, 0, u"A001"_qs, u"M"_qs, u"红"_qs, 0, 0, 3);   // issued only: negative closing
         stock(db, 0, u"A001"_qs, u"26"_qs, u"红"_qs, 0, 1, 0);  // an inactive size
         stock(db, 0, u"A002"_qs, u"L"_qs, u"蓝"_qs, 2, 3, 3);
+        stock(db, 0, u"A002"_qs, u"S"_qs, u"蓝"_qs, 1, 0, 0);  // S and L in stock, M not: a broken run
         stock(db, 202611, u"A001"_qs, u"S"_qs, u"红"_qs, 1, 4, 0);
 
         const QString ar = u"应收凭证"_qs, ap = u"应付凭证"_qs;
