@@ -103,34 +103,34 @@ void BM_Plain(benchmark::State& state, const QString& name, SizeLayout layout) {
 
 BENCHMARK_CAPTURE(BM_Report, SalesStatsSizeColour, u"销售统计表"_qs, SizeLayout::SizeAndColour)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plain, SalesStatsSizeColour, u"销售统计表"_qs, SizeLayout::SizeAndColour)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Report, SalesDailySize, u"销售日报表"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plain, SalesDailySize, u"销售日报表"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Report, CustomerStatsSize, u"客户统计表"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plain, CustomerStatsSize, u"客户统计表"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Report, PurchaseStatsSingle, u"进货统计表"_qs, SizeLayout::Single)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plain, PurchaseStatsSingle, u"进货统计表"_qs, SizeLayout::Single)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Report, SupplierStatsSizeColour, u"厂商统计表"_qs, SizeLayout::SizeAndColour)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Plain, SupplierStatsSizeColour, u"厂商统计表"_qs, SizeLayout::SizeAndColour)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 
 // The other families, with plain SQL written out beside them.
 void BM_Named(benchmark::State& state, const QString& name, SizeLayout layout) {
@@ -138,19 +138,19 @@ void BM_Named(benchmark::State& state, const QString& name, SizeLayout layout) {
 }
 BENCHMARK_CAPTURE(BM_Named, SalesList, u"销货单列表"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Named, Ranking, u"销售排行表"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Named, StockSizeColour, u"库存总帐"_qs, SizeLayout::SizeAndColour)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Named, CustomerStatementSummary, u"客户交易汇总"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Named, CustomerStatementLedger, u"客户交易明细"_qs, SizeLayout::Size)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 
 void BM_PlainSql(benchmark::State& state, const QString& sql, bool dates) {
     const ReportRequest r = requestOf(u"销售统计表"_qs, SizeLayout::Size);
@@ -165,7 +165,7 @@ BENCHMARK_CAPTURE(
     u"H.XSZT = 1 AND H.XSLB = 0 ORDER BY H.KPRQ, H.XSDH, L.FLH, L.JS"_qs,
     true)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(
     BM_PlainSql, Ranking,
     u"SELECT L.SPBH, L.SPGG, MIN(G.PartName), MIN(G.PartUnit), SUM(L.SL), SUM(L.JE), "
@@ -174,7 +174,7 @@ BENCHMARK_CAPTURE(
     u"GROUP BY L.SPBH, L.SPGG ORDER BY SUM(L.SL)"_qs,
     true)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(
     BM_PlainSql, StockSizeColour,
     u"SELECT K.SPBH, K.SPYS, K.SPGG, MIN(G.PartName), MIN(G.PartUnit), MIN(G.SPLB), MIN(G.JG1), "
@@ -183,7 +183,7 @@ BENCHMARK_CAPTURE(
     u"ORDER BY K.SPBH, K.SPYS, K.SPGG"_qs,
     false)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(
     BM_PlainSql, CustomerStatementSummary,
     u"SELECT V.KHBH, MIN(P.KHMC), SUM(CASE WHEN V.PZLX = '销售单' AND V.RQ < '2026-12-01' THEN DFHJ "
@@ -193,7 +193,7 @@ BENCHMARK_CAPTURE(
     u"V.RQ <= '2026-12-31' GROUP BY V.KHBH ORDER BY V.KHBH"_qs,
     false)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK_CAPTURE(
     BM_PlainSql, CustomerStatementLedger,
     u"SELECT V.KHBH, P.KHMC, V.RQ, V.SYH, V.PZLX, V.JSFS, V.PZZY, V.DFHJ, V.JFHJ FROM FzCw_Pzk V "
@@ -201,7 +201,7 @@ BENCHMARK_CAPTURE(
     u"V.RQ <= '2026-12-31' AND V.JSFS <> '保证金' ORDER BY V.KHBH, V.RQ, V.SYH"_qs,
     false)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 
 // Switching the ranking's measure: the window re-sorts the groups it holds.
 void BM_RankingMeasureSwitch(benchmark::State& state) {
