@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "docframe/ui/DateField.h"
 #include "docframe/ui/PeriodField.h"
+#include "documents/ui/RecordQueryList.h"
 #include "masterdata/ui/CustomerPicker.h"
 #include "masterdata/ui/EmployeePicker.h"
 #include "masterdata/ui/GoodsPicker.h"
@@ -20,6 +22,7 @@
 #include "reports/RankingReport.h"
 #include "reports/ReportChoices.h"
 #include "reports/ReportRunner.h"
+#include "shell/ui/ReportFailures.h"
 #include "store/CommonRoutines.h"
 #include "store/Session.h"
 
@@ -175,6 +178,7 @@ void ReportSelectionDialog::build() {
         if (kind_ == Kind::Ranking) {
             goodsCode_ = new QLineEdit;
             goodsCode_->setObjectName(u"Text2"_qs);
+            goodsCode_->installEventFilter(this);
             form_->addRow(tr("货品编号 为"), row({goodsCode_, goodsOr_}));
         } else {
             goods_ = new GoodsPicker(db);
@@ -217,6 +221,29 @@ void ReportSelectionDialog::build() {
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(form_);
     outer->addLayout(buttons);
+}
+
+bool ReportSelectionDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == goodsCode_ && event->type() == QEvent::MouseButtonDblClick) {
+        RunReportingFailures(this, [this] { pickGoodsFromList(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReportSelectionDialog::pickGoodsFromList() {
+    RecordQueryList list(session_.db(), this);
+    list.CXMC = u"存货目录查询"_qs;
+    list.Cur_WHERE = WhereClause(u" WHERE (((BOMPM.PartNumber)<>'000'))"_qs);
+    list.Old_Where = list.Cur_WHERE;
+    list.Int_MSelect = 2;
+    list.load();
+    list.exec();
+    if (list.RS_SC().isEmpty() || list.C_FrmCol_GetIndex.isEmpty()) return;
+    const int row = list.C_FrmCol_GetIndex.first().toInt();
+    if (row < 1 || row > list.RS_SC().size()) return;
+    goodsCode_->setText(list.RS_SC().at(row - 1).trimmed(u"PartNumber"_qs));
+    goodsName_->setText(list.RS_SC().at(row - 1).trimmed(u"PartName"_qs));
 }
 
 void ReportSelectionDialog::setReportRequestValue(const QVariant& value) {

@@ -46,8 +46,13 @@ public:
     QVariant reportRequestValue() const { return QVariant::fromValue(request()); }
     void setReportRequestValue(const QVariant& value);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
+    // Ranking: the goods list "存货目录查询" with marked rows; the first marked goods fills code and name.
+    void pickGoodsFromList();
     void confirm();
     QButtonGroup* options(const QString& name, const QStringList& texts, const QList<int>& ids, int checked);
     QComboBox* combo(const QString& name, const QStringList& items, bool editable);

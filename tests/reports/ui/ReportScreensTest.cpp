@@ -6,15 +6,18 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "../ReportShop.h"
 #include "TestDatabase.h"
 #include "docframe/ui/DateField.h"
+#include "documents/ui/RecordQueryList.h"
 #include "output/ui/ReportOutputBar.h"
 #include "reports/ReportRunner.h"
 #include "reports/ui/ReportBanner.h"
@@ -89,6 +92,32 @@ TEST_F(ReportScreensTest, SelectionDialogStartsFromTheDefaultsAndMakesTheRequest
     child<QPushButton>(&statement, u"CommandCL"_qs)->click();
     EXPECT_FALSE(statement.property("BO_CX").toBool());
     EXPECT_EQ(statement.request().reportName, u"厂商交易明细"_qs);
+}
+
+TEST_F(ReportScreensTest, RankingDialogPicksGoodsFromTheListOnDoubleClick) {
+    ReportSelectionDialog dialog(*session, Kind::Ranking);
+    dialog.loadScreen();
+    dialog.show();
+    EXPECT_TRUE(child<QAbstractButton>(&dialog, u"OpCx(0)"_qs)->isChecked());
+    auto* code = child<QLineEdit>(&dialog, u"Text2"_qs);
+    bool listed = false;
+    test::WhenDialogShown<RecordQueryList>([&listed](RecordQueryList* list) {
+        listed = true;
+        // The second goods of the list, whatever its order: a row starts numbered, the first click clears it,
+        // the second marks it.
+        list->chooseRow(1);
+        list->chooseRow(1);
+        list->confirm();
+    });
+    QTest::mouseDClick(code, Qt::LeftButton);
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(code->text() == u"A001"_qs || code->text() == u"A002"_qs) << code->text().toStdString();
+    EXPECT_EQ(child<QLineEdit>(&dialog, u"Text3"_qs)->text(),
+              code->text() == u"A001"_qs ? u"衬衫"_qs : u"外套"_qs);
+    child<QAbstractButton>(&dialog, u"OpCx(1)"_qs)->click();
+    child<QPushButton>(&dialog, u"CommandOK"_qs)->click();
+    EXPECT_EQ(dialog.request().mode, u"按客户排行"_qs);
+    EXPECT_EQ(dialog.request().goodsCode, code->text());
 }
 
 TEST_F(ReportScreensTest, ReportWindowShowsTheReportAndFindRebuildsItInPlace) {
