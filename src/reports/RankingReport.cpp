@@ -86,6 +86,16 @@ std::pair<bool, double> sortValue(const RankingRow& r, RankingMeasure measure) {
     return {false, 0};
 }
 
+QStringList rankingTexts(const RankingMode& mode, const RankingRow& r, int dec) {
+    QStringList texts;
+    for (const RankingColumn& c : mode.columns)
+        texts << (c.key < 0 ? QString() : KeyText(r.keys.value(c.key)));
+    texts << QuantityText(r.quantity) << (r.hasAveragePrice() ? MoneyText(r.averagePrice(), dec) : QString())
+          << MoneyText(r.amount, dec) << (r.hasCostPrice ? MoneyText(r.costPrice, dec) : QString())
+          << MoneyText(r.cost, dec) << MoneyText(r.margin(), dec);
+    return texts;
+}
+
 }  // namespace
 
 const QStringList& RankingModes() {
@@ -132,8 +142,10 @@ RankingData QueryRanking(const ReportContext& context, const ReportRequest& requ
         r.cost = MoneyOf(row.value(n + 2));
         r.hasCostPrice = !row.value(n + 3).isNull();
         r.costPrice = MoneyOf(row.value(n + 3));
+        data.texts.append(rankingTexts(mode, r, context.amountDecimals));
         data.rows.append(std::move(r));
     });
+    data.amountDecimals = context.amountDecimals;
     return data;
 }
 
@@ -162,16 +174,10 @@ ReportTable LayOutRanking(const RankingData& data, const ReportRequest& request,
     table.reserveRows(order.size() + 2);
     double quantity = 0;
     Money amount, cost;
+    const bool written = data.texts.size() == data.rows.size() && data.amountDecimals == dec;
     for (int i : order) {
         const RankingRow& r = data.rows[i];
-        QStringList texts;
-        for (const RankingColumn& c : mode.columns)
-            texts << (c.key < 0 ? QString() : KeyText(r.keys.value(c.key)));
-        texts << QuantityText(r.quantity)
-              << (r.hasAveragePrice() ? MoneyText(r.averagePrice(), dec) : QString())
-              << MoneyText(r.amount, dec) << (r.hasCostPrice ? MoneyText(r.costPrice, dec) : QString())
-              << MoneyText(r.cost, dec) << MoneyText(r.margin(), dec);
-        table.appendRow(texts);
+        table.appendRow(written ? data.texts[i] : rankingTexts(mode, r, dec));
         quantity += r.quantity;
         amount += r.amount;
         cost += r.cost;

@@ -34,7 +34,9 @@ struct RankingRow {
 // direction or total row only sorts and lays out again.
 struct RankingData {
     QString mode;
-    QVector<RankingRow> rows;  // in the order of their keys
+    QVector<RankingRow> rows;    // in the order of their keys
+    QVector<QStringList> texts;  // each row's cells, written once
+    int amountDecimals = 0;
 };
 
 RankingData QueryRanking(const ReportContext& context, const ReportRequest& request,
