@@ -238,6 +238,16 @@ CREATE TABLE FzSpgg (
 
 CREATE UNIQUE INDEX ux_fzspgg ON FzSpgg (SPLB, ID);
 
+-- Size runs (prepacks): the ratio of each size slot of a category in one run, e.g. 1-2-2-1 over S M L XL.
+CREATE TABLE FzCmpb (
+    SPLB TEXT,
+    PBMC TEXT,
+    JS INTEGER,
+    BL INTEGER
+);
+
+CREATE UNIQUE INDEX ux_fzcmpb ON FzCmpb (SPLB, PBMC, JS);
+
 CREATE TABLE FzSpys (
     SPYS TEXT
 );
