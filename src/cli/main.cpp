@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "cli/CliCommands.h"
+#include "output/PrintFonts.h"
 #include "store/StartOptions.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"jinlv"_qs);
     QCoreApplication::setApplicationVersion(QStringLiteral(JINLV_VERSION));
+    jinlv::InstallPrintFontSubstitutes();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"锦履 命令行工具"_qs);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "output/PdfFile.h"
+#include "output/PrintFonts.h"
 #include "output/ReportTable.h"
 
 namespace jinlv {
@@ -50,6 +51,7 @@ struct PageFonts {
 
 void PaintPage(QPainter& painter, const ReportTable& table, const PageLayout& layout,
                const PageDrawing& page) {
+    InstallPrintFontSubstitutes();
     const PageFonts fonts(layout.font);
     QPen pen(Qt::black);
     pen.setWidthF(10);  // half a point, the thin rule of a printed table

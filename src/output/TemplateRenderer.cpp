@@ -11,6 +11,7 @@
 #include <kainjow/mustache.hpp>
 
 #include "output/PdfFile.h"
+#include "output/PrintFonts.h"
 #include "store/Notice.h"
 
 namespace jinlv {
@@ -88,6 +89,7 @@ std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes
 void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device) {
     // The document is laid out once, for the device's page, before the HTML goes in; printing through
     // QTextDocument::print would copy it and lay it out again.
+    InstallPrintFontSubstitutes();
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
     QFont font(u"宋体"_qs);

@@ -13,6 +13,8 @@
 #include <QUrl>
 
 #include "store/DatabaseFiles.h"
+#include "store/PostgresAddress.h"
+#include "store/SqliteFileCheck.h"
 
 namespace jinlv {
 
@@ -76,9 +78,24 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             if (!QDir().mkpath(info.absolutePath()))
                 throw DbError(DbError::Kind::ReadOnly, u"不能建立数据文件夹：%1"_qs.arg(info.absolutePath()));
         } else {
-            if (!info.exists()) throw DbError(DbError::Kind::FileMissing, u"数据库文件不存在：%1"_qs.arg(path));
-            if (info.size() == 0 || !isSqliteFile(path))
-                throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path));
+            // Told from the bytes alone: nothing is opened, let alone written, before the file is known.
+            switch (InspectSqliteFile(path)) {
+                case SqliteFileState::Missing:
+                    throw DbError(DbError::Kind::FileMissing, u"数据库文件不存在：%1"_qs.arg(path));
+                case SqliteFileState::Folder:
+                    throw DbError(DbError::Kind::NotADatabase, u"这是文件夹，不是数据库文件：%1"_qs.arg(path));
+                case SqliteFileState::Empty:
+                case SqliteFileState::NotSqlite:
+                    throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path));
+                case SqliteFileState::Truncated:
+                    throw DbError(DbError::Kind::NotADatabase, u"数据库文件不完整（已被截断）：%1"_qs.arg(path));
+                case SqliteFileState::TableLess:
+                    if (mode == OpenMode::Existing)
+                        throw DbError(DbError::Kind::ForeignDatabase, u"数据库文件中没有任何数据表：%1"_qs.arg(path));
+                    break;
+                case SqliteFileState::Database:
+                    break;
+            }
             if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
                 throw DbError(DbError::Kind::ReadOnly, u"数据库文件或其文件夹只读，不能写入：%1"_qs.arg(path));
         }
@@ -90,40 +107,45 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
         d->db_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_qs.arg(sqliteBusyTimeoutMs));
         if (!d->db_.open())
             throw DbError(DbError::Kind::NotADatabase, u"不能打开数据库：%1"_qs.arg(path), d->db_.lastError().text());
+        bool ours = false;
         try {
-            d->scalar(u"PRAGMA journal_mode=WAL"_qs);
-            d->exec(u"PRAGMA synchronous=FULL"_qs);
-            d->exec(u"PRAGMA foreign_keys=ON"_qs);
+            // Read before anything is written: another program's file stays as it was.
             d->scalar(u"SELECT count(*) FROM sqlite_master"_qs);
+            ours = d->tableExists(u"SYSFZXX"_qs);
         } catch (const DbError& e) {
             if (e.kind() == DbError::Kind::Locked)
                 throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path), e.engineText());
             throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path), e.engineText());
         }
-        if (mode == OpenMode::Existing && !d->tableExists(u"SYSFZXX"_qs))
+        if (mode == OpenMode::Existing && !ours)
             throw DbError(DbError::Kind::ForeignDatabase, u"不是本系统的数据库：%1"_qs.arg(path));
+        try {
+            d->scalar(u"PRAGMA journal_mode=WAL"_qs);
+            d->exec(u"PRAGMA synchronous=FULL"_qs);
+            d->exec(u"PRAGMA foreign_keys=ON"_qs);
+        } catch (const DbError& e) {
+            if (e.kind() == DbError::Kind::Locked)
+                throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path), e.engineText());
+            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path), e.engineText());
+        }
         return d;
     }
 
-    if (trimmed.startsWith(u"postgresql://"_qs, Qt::CaseInsensitive) ||
-        trimmed.startsWith(u"postgres://"_qs, Qt::CaseInsensitive)) {
-        const QUrl u(trimmed);
-        const QString dbName = u.path().mid(1);
-        if (!u.isValid() || u.host().isEmpty() || dbName.isEmpty())
-            throw DbError(DbError::Kind::BadUrl,
-                          u"数据库地址应为 postgresql://用户[:密码]@主机[:端口]/数据库：%1"_qs.arg(u.toString(QUrl::RemovePassword)));
-        std::unique_ptr<Database> d(new Database(u.toString(), Engine::Postgres));
-        d->location_ = u"%1@%2:%3/%4"_qs.arg(u.userName(), u.host()).arg(u.port(5432)).arg(dbName);
+    if (PostgresAddress::looksLikePostgres(trimmed)) {
+        const PostgresAddress address = PostgresAddress::parse(trimmed);
+        std::unique_ptr<Database> d(new Database(trimmed, Engine::Postgres));
+        d->location_ = address.location();
         d->db_ = QSqlDatabase::addDatabase(u"QPSQL"_qs, d->connectionName_);
-        d->db_.setHostName(u.host());
-        d->db_.setPort(u.port(5432));
-        d->db_.setDatabaseName(dbName);
-        d->db_.setUserName(u.userName());
-        if (!u.password().isEmpty()) d->db_.setPassword(u.password());
-        d->db_.setConnectOptions(u"connect_timeout=5"_qs);
+        d->db_.setHostName(address.host);
+        d->db_.setPort(address.port);
+        d->db_.setDatabaseName(address.database);
+        d->db_.setUserName(address.user);
+        if (!address.password.isEmpty()) d->db_.setPassword(address.password);
+        d->db_.setConnectOptions(address.connectOptions.join(u';'));
         d->db_.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!d->db_.open()) {
-            const QString text = d->db_.lastError().text();
+            // The server's words never carry the password on to a message or a log.
+            const QString text = WithoutSecret(d->db_.lastError().text(), address.password);
             if (text.contains(u"authentication"_qs, Qt::CaseInsensitive) ||
                 text.contains(u"password"_qs, Qt::CaseInsensitive) ||
                 text.contains(u"role"_qs, Qt::CaseInsensitive))
@@ -137,9 +159,18 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             throw DbError(DbError::Kind::ForeignDatabase, u"不是本系统的数据库：%1"_qs.arg(d->location_));
         if (mode == OpenMode::Create && ours)
             throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(d->location_));
+        // The delivered tables go only into a database that holds none: never among another program's tables.
+        if (mode == OpenMode::Create &&
+            d->scalar(u"SELECT count(*) FROM information_schema.tables "
+                      "WHERE table_schema NOT IN ('pg_catalog', 'information_schema') "
+                      "AND table_schema NOT LIKE 'pg\\_%' ESCAPE '\\'"_qs)
+                    .toInt() > 0)
+            throw DbError(DbError::Kind::AlreadyExists,
+                          u"数据库中已有其他数据表，不会在其中建立帐套：%1"_qs.arg(d->location_));
         return d;
     }
-    throw DbError(DbError::Kind::BadUrl, u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头）"_qs.arg(url));
+    throw DbError(DbError::Kind::BadUrl,
+                  u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头）"_qs.arg(UrlWithoutPassword(url)));
 }
 
 QSqlQuery& Database::prepared(const QString& sql) const {

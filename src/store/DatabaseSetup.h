@@ -8,11 +8,22 @@ namespace jinlv {
 
 class Database;
 
-// Creates the delivered database at the options' address. Refuses to overwrite an existing database.
+// Creates the delivered database at the options' address, whole or not at all: a SQLite file is built under a
+// temporary name beside the target and renamed into place when complete; a server database is filled in one
+// transaction. Refuses an existing database and a server database holding any table; a file left by an
+// interrupted creation (0 bytes, or no table at all) is created again.
 std::unique_ptr<Database> InitDatabase(const StartOptions& options);
 
-// Opens the database the program works on. A SQLite file that does not exist yet is created as delivered
-// (first start); every other failure is thrown as a DbError naming the file or server.
+// Opens the database the program works on. A SQLite file that does not exist is refused (FileMissing, naming
+// the file) unless MayCreateWithoutAsking(options); a leftover of an interrupted creation is created again;
+// every other failure is thrown as a DbError naming the file or server.
 std::unique_ptr<Database> OpenWorkingDatabase(const StartOptions& options);
+
+// The very first start: no folder or database named on the command line, and the data folder has never held
+// anything but the program's own help and report folders.
+bool MayCreateWithoutAsking(const StartOptions& options);
+
+// The database file of a sqlite: address (empty for a server).
+QString SqlitePathOf(const QString& url);
 
 }  // namespace jinlv

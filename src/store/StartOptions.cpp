@@ -12,7 +12,9 @@ QString DefaultDataDir() {
     return dir;
 }
 
-QString DefaultDatabaseUrl(const QString& dataDir) { return u"sqlite:"_qs + dataDir + u"/LanxDb.db"_qs; }
+QString DefaultDatabaseUrl(const QString& dataDir) {
+    return u"sqlite:"_qs + dataDir + u"/LanxDb.db"_qs;
+}
 
 void AddStartOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(u"data"_qs, u"数据文件夹（数据库与 report 模板）"_qs, u"DIR"_qs));
@@ -30,6 +32,7 @@ StartOptions DefaultStartOptions(const QString& dataDir) {
 StartOptions StartOptionsFrom(const QCommandLineParser& parser) {
     StartOptions o = DefaultStartOptions(parser.value(u"data"_qs));
     if (parser.isSet(u"database"_qs)) o.databaseUrl = parser.value(u"database"_qs);
+    o.locationGiven = parser.isSet(u"data"_qs) || parser.isSet(u"database"_qs);
     return o;
 }
 

@@ -8,8 +8,9 @@ namespace jinlv {
 
 // Where the program finds its data: the data folder (database, report templates) and the database address.
 struct StartOptions {
-    QString dataDir;      // holds LanxDb.db and report/
-    QString databaseUrl;  // sqlite:<dataDir>/LanxDb.db unless given
+    QString dataDir;             // holds LanxDb.db and report/
+    QString databaseUrl;         // sqlite:<dataDir>/LanxDb.db unless given
+    bool locationGiven = false;  // --data or --database was on the command line
 
     QString reportDir() const { return dataDir + u"/report"_qs; }
 };

@@ -1,10 +1,12 @@
 #include "shell/ui/StartUp.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 
 #include "shell/ui/LoginDialog.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ReadmeDialog.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiResources.h"
@@ -40,7 +42,7 @@ MainWindow* StartUp::run() {
         notice.exec();
     }
     try {
-        db_ = OpenWorkingDatabase(options_);
+        db_ = openDatabase();
         session_ = std::make_unique<Session>(*db_, options_);
         LoadSystemParameters(session_->context, session_->systemRows);
 
@@ -68,6 +70,22 @@ MainWindow* StartUp::run() {
         return openMainWindow({});
     } catch (const std::exception& e) {
         return openMainWindow(reasonOf(e));
+    }
+}
+
+std::unique_ptr<Database> StartUp::openDatabase() {
+    try {
+        return OpenWorkingDatabase(options_);
+    } catch (const DbError& e) {
+        // A database file that is not where it was named: a new, empty one is made only when the operator
+        // says so, never in place of data that was moved or mistyped.
+        const QString path = SqlitePathOf(options_.databaseUrl);
+        if (e.kind() != DbError::Kind::FileMissing || path.isEmpty()) throw;
+        if (!AskYesNo(
+                nullptr,
+                QCoreApplication::translate("StartUp", "数据库文件不存在：%1\n是否建立新的帐套？").arg(path)))
+            throw;
+        return InitDatabase(options_);
     }
 }
 

@@ -33,6 +33,7 @@ public:
     MainWindow* mainWindow() const { return main_.get(); }
 
 private:
+    std::unique_ptr<Database> openDatabase();
     MainWindow* openMainWindow(const QString& failure);
 
     StartOptions options_;

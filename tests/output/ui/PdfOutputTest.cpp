@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QTemporaryDir>
+#include <algorithm>
 
 #include "FileChecks.h"
 #include "output/PagePainter.h"
@@ -38,6 +40,48 @@ TEST(PdfOutput, OnAFullDeviceEveryPdfSaysWhyAndLeavesNothingBehind) {
 
 TEST(PdfOutput, NoPdfIsWrittenOntoADatabaseOrItsCompanions) {
     test::ExpectDatabaseFilesRefused(pdfWriters());
+}
+
+// Every string of the table, printed in the paged grid and through a template, copies back exactly as it was
+// printed: no radical in place of 女 日 金 长 页 西 龙, Latin letters and digits as they were.
+TEST(PdfOutput, PrintedTextReadsBackExactly) {
+    const QStringList strings = {u"女"_qs,
+                                 u"日"_qs,
+                                 u"金"_qs,
+                                 u"长"_qs,
+                                 u"页"_qs,
+                                 u"西"_qs,
+                                 u"龙"_qs,
+                                 u"女式衬衫"_qs,
+                                 u"零售客户"_qs,
+                                 u"西日金龙女装店"_qs,
+                                 u"长页服饰厂 A-12"_qs,
+                                 u"1,234.50"_qs,
+                                 u"XS0000001"_qs,
+                                 u"金额合计：¥98.00"_qs};
+    QTemporaryDir dir;
+    const QString grid = dir.filePath(u"grid.pdf"_qs);
+    PageSettings settings;
+    settings.title = u"日销售报表"_qs;
+    ReportTable table(1, 1);
+    table.setCaptions({u"名称"_qs});
+    table.setColumnWidth(0, 6000);
+    for (const QString& s : strings) table.appendRow({s});
+    ASSERT_TRUE(WriteReportPdf(grid, table, settings, u"锦履"_qs, QDate(2026, 1, 1)).ok());
+    QString html = u"<table>"_qs;
+    for (const QString& s : strings) html += u"<tr><td>"_qs + s.toHtmlEscaped() + u"</td></tr>"_qs;
+    html += u"</table>"_qs;
+    const QString document = dir.filePath(u"document.pdf"_qs);
+    ASSERT_TRUE(WriteTemplatePdf(html, document).ok());
+    for (const QString& pdf : {grid, document}) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QStringList lines = test::PdfText(pdf).split(u'\n');
+        for (const QString& s : strings) {
+            const bool found = std::any_of(lines.begin(), lines.end(),
+                                           [&](const QString& line) { return line.trimmed() == s; });
+            EXPECT_TRUE(found) << s.toStdString() << " in\n" << lines.join(u'\n').toStdString();
+        }
+    }
 }
 
 }  // namespace

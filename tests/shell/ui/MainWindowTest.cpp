@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "output/PrintFonts.h"
 #include "shell/ui/CjkFonts.h"
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/DesktopWindow.h"
@@ -345,13 +346,18 @@ TEST_F(MainWindowTest, PageSetupWithoutASystemPrinterWarnsNothing) {
     EXPECT_TRUE(logged.isEmpty()) << logged.join(u'\n').toStdString();
 }
 
-TEST(CjkFonts, OldFontNamesGetCjkFaces) {
+TEST(CjkFonts, OldFontNamesGetTheSimplifiedChineseFacesPrintingUses) {
     InstallCjkFontSubstitutes();
-    for (const QString& name : {u"宋体"_qs, u"楷体_GB2312"_qs}) {
-        const QFontInfo info(QFont(name, 12));
-        EXPECT_TRUE(info.family().contains(u"CJK"_qs))
-            << name.toStdString() << " -> " << info.family().toStdString();
-    }
+    auto lower = [](QStringList names) {
+        for (QString& n : names) n = n.toLower();
+        return names;
+    };
+    EXPECT_EQ(QFont::substitutes(u"宋体"_qs), lower(SerifPrintFamilies()));
+    EXPECT_EQ(QFont::substitutes(u"楷体_GB2312"_qs), lower(KaiPrintFamilies()));
+    EXPECT_EQ(QFont::substitutes(u"黑体"_qs), lower(SansPrintFamilies()));
+    // Every face is on the machine (scripts/setup installs them).
+    for (const QString& family : SerifPrintFamilies() + KaiPrintFamilies() + SansPrintFamilies())
+        EXPECT_EQ(QFontInfo(QFont(family, 12)).family(), family);
     EXPECT_TRUE(QApplication::font().families().contains(u"Noto Sans CJK SC"_qs));
 }
 

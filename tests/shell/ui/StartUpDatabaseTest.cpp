@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ReadmeDialog.h"
+#include "shell/ui/ScreenRegistry.h"
+#include "shell/ui/StartUp.h"
+#include "ui/WidgetTestSupport.h"
+
+namespace jinlv {
+namespace {
+
+// A database named on the command line that is not there: the operator is asked, and only Yes makes a new
+// one.
+TEST(StartUpDatabase, AMissingNamedDatabaseIsCreatedOnlyWhenTheOperatorSaysYes) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"moved/LanxDb.db"_qs);
+        StartOptions options = DefaultStartOptions(dir.filePath(u"moved"_qs));
+        options.locationGiven = true;
+        QStringList questions;
+        ScopedMessageAnswerer answerer([&](const Notice& n, bool isQuestion) {
+            if (isQuestion) questions << n.text;
+            return yes;
+        });
+        ScreenRegistry registry;
+        StartUp start(options, registry);
+        test::WhenDialogShown<ReadmeDialog>([yes](ReadmeDialog* notice) {
+            // With a new database the login follows; it is cancelled, which ends the start.
+            if (yes) test::WhenModalShown([](QWidget* login) { login->close(); });
+            notice->accept();
+        });
+        MainWindow* window = start.run();
+        EXPECT_EQ(questions, QStringList{u"数据库文件不存在：%1\n是否建立新的帐套？"_qs.arg(path)});
+        EXPECT_EQ(QFile::exists(path), yes);
+        if (yes) continue;
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(start.session(), nullptr);
+        EXPECT_TRUE(window->statusBar()->currentMessage().contains(path))
+            << window->statusBar()->currentMessage().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace jinlv
