@@ -93,7 +93,9 @@ PageDrawing LayOutPage(const ReportTable& table, const PageSettings& s, const Pa
         const int y = T + e + kFirstRowTop + (i - 1) * p.pitch();
         x = L + kCellIndent;
         for (int c : columns) {
-            d.texts.append({Role::Cell, x, y, false, {}, first + i - 1, c});
+            // As much room on the right of the text as on its left, inside the rules.
+            const int room = table.columnWidth(c) + kColumnGap - 2 * (kCellIndent - kRuleIndent);
+            d.texts.append({Role::Cell, x, y, false, {}, first + i - 1, c, room, table.columnAlignment(c)});
             x += table.columnWidth(c) + kColumnGap;
         }
     }

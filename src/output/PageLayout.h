@@ -49,6 +49,9 @@ struct PageText {
     QString text;          // titles and footer
     int row = -1;          // header and cells: the table cell whose text is drawn
     int column = -1;
+    // Cells: the room inside the cell from x on, and how the text sits in it (the column's alignment).
+    int width = 0;
+    Qt::Alignment alignment = Qt::AlignLeft;
 };
 
 struct PageDrawing {

@@ -70,7 +70,12 @@ void PaintPage(QPainter& painter, const ReportTable& table, const PageLayout& la
         const QString text = t.row >= 0 ? table.text(t.row, t.column) : t.text;
         if (text.isEmpty()) continue;
         double x = t.x;
-        if (t.centred) x -= QFontMetricsF(font, painter.device()).horizontalAdvance(text) / 2.0;
+        if (t.centred) {
+            x -= QFontMetricsF(font, painter.device()).horizontalAdvance(text) / 2.0;
+        } else if (t.width > 0 && (t.alignment & (Qt::AlignRight | Qt::AlignHCenter))) {
+            const double room = t.width - QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+            x += (t.alignment & Qt::AlignRight) ? room : room / 2.0;
+        }
         painter.drawText(QPointF(x, t.y + ascent), text);
     }
 }

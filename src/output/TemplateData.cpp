@@ -165,7 +165,11 @@ std::optional<QVariantMap> CollectTemplateData(Database& db, const SizeGroupTabl
         const auto header = db.queryOne(
             u"SELECT * FROM "_qs + sel.table + u" WHERE "_qs + sel.keyField + u" = ?"_qs, {sel.keyValue});
         if (!header) return;
-        data.insert(u"record"_qs, rowMap(*header, decimals));
+        QVariantMap record = rowMap(*header, decimals);
+        // The employee screen shows the sex as 男 or 女, never the stored flag.
+        if (sel.table == u"JcxxZY"_qs && !record.value(u"XB"_qs).toString().isEmpty())
+            record.insert(u"XB_TEXT"_qs, header->value(u"XB"_qs).toBool() ? u"男"_qs : u"女"_qs);
+        data.insert(u"record"_qs, record);
 
         if (sel.table == u"Xs_xsd"_qs || sel.table == u"Cg_Jhd"_qs) {
             const QString kind = kindOfGoodsDocument(sel.table, *header);

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -86,16 +87,25 @@ std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes
     return html;
 }
 
+QString TemplatePageFooter(int page, int pageCount) {
+    return u"第 %1 页 共 %2 页"_qs.arg(page).arg(pageCount);
+}
+
 void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device) {
-    // The document is laid out once, for the device's page, before the HTML goes in; printing through
-    // QTextDocument::print would copy it and lay it out again.
     InstallPrintFontSubstitutes();
+    // The document is laid out once, for the device's page less a line at the bottom for the page number,
+    // before the HTML goes in; printing through QTextDocument::print would copy it and lay it out again.
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
     QFont font(u"宋体"_qs);
     font.setPointSizeF(10);
     document.setDefaultFont(font);
-    const QSizeF page = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
+    QFont footerFont(u"宋体"_qs);
+    footerFont.setPointSizeF(8);
+    const QFontMetricsF footerMetrics(footerFont, &device);
+    const QSizeF paper = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
+    const double footerHeight = footerMetrics.height() * 2;
+    const QSizeF page(paper.width(), paper.height() - footerHeight);
     document.setPageSize(page);
     document.setHtml(html);
 
@@ -112,6 +122,11 @@ void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device) {
         context.clip = clip;
         document.documentLayout()->draw(&painter, context);
         painter.restore();
+        painter.setFont(footerFont);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(0, paper.height() - footerMetrics.height(), paper.width(), footerMetrics.height()),
+            Qt::AlignHCenter | Qt::AlignBottom, TemplatePageFooter(n + 1, pages));
     }
     painter.end();
 }

@@ -26,8 +26,12 @@ std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes
                                       const PrintSelection& selection,
                                       const TemplateDataOptions& options = {});
 
-// Lays the rendered HTML out on the device's pages (within its margins) and paints every page: the printer,
-// the preview's printer or a PDF file.
+// The page number printed at the foot of every page of a template: "第 N 页 共 M 页".
+QString TemplatePageFooter(int page, int pageCount);
+
+// Lays the rendered HTML out on the device's pages (within its margins, less a line at the foot for the page
+// number) and paints every page: the printer, the preview's printer or a PDF file. A table's <thead> rows are
+// repeated at the top of every page the table runs onto.
 void PrintTemplateHtml(const QString& html, QPagedPaintDevice& device);
 // Writes an A4 PDF through the program's file writer; refused with the reason when it cannot be written.
 Outcome WriteTemplatePdf(const QString& html, const QString& pdfPath);

@@ -119,6 +119,23 @@ TEST(PageLayout, PageOfARuledTable) {
     EXPECT_EQ(d.lines, expected);
 }
 
+TEST(PageLayout, CellsCarryTheirColumnsAlignmentAndTheRoomInsideTheRules) {
+    ReportTable t = tableOf(1, {3000, 2000});
+    t.setColumnAlignment(1, Qt::AlignRight);
+    PageSettings s;
+    const PageLayout p = ComputePageLayout(t, s, W, H);
+    const PageDrawing d = LayOutPage(t, s, p, 1, {}, QDate(2026, 12, 5));
+    int cells = 0;
+    for (const PageText& x : d.texts) {
+        if (x.role != PageText::Role::Cell) continue;
+        ++cells;
+        EXPECT_EQ(x.alignment, x.column == 1 ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignLeft));
+        // 30 twips inside each rule, as on the left: the rules stand 20 twips of gap beyond the width.
+        EXPECT_EQ(x.width, t.columnWidth(x.column) + 20 - 60);
+    }
+    EXPECT_EQ(cells, 2);
+}
+
 TEST(PageLayout, PlainListHasThreeRulesAndNoVerticals) {
     ReportTable t = tableOf(2, {3000});
     PageSettings s;

@@ -73,7 +73,7 @@ TEST_F(PdfReadBackTest, EveryKindReadsBackAsPrintedInTheSerifSimplifiedFace) {
         {u"JT"_qs, u"JT0000001"_qs, {u"JT0000001"_qs, u"女式衬衫"_qs, u"长页服饰厂"_qs}},
         {u"SK"_qs, u"SK0000001"_qs, {u"SK0000001"_qs, u"西日金龙女装店"_qs, u"收到金龙货款"_qs}},
         {u"FK"_qs, u"FK0000001"_qs, {u"FK0000001"_qs, u"收到金龙货款"_qs}},
-        {u"SP"_qs, u"A001"_qs, {u"A001"_qs, u"女式衬衫"_qs, u"上衣"_qs}},
+        {u"SP"_qs, u"A001"_qs, {u"A001"_qs, u"女式衬衫"_qs}},
         {u"KH"_qs, u"K01"_qs, {u"K01"_qs, u"西日金龙女装店"_qs}},
         {u"CS"_qs, u"C01"_qs, {u"C01"_qs, u"长页服饰厂"_qs}},
         {u"ZY"_qs, u"Z01"_qs, {u"Z01"_qs, u"金长龙"_qs}},

@@ -87,7 +87,7 @@ TEST_F(TemplateRenderingTest, SalesDocumentRendersNumberSizesAndAmountInWords) {
     ASSERT_TRUE(html);
     EXPECT_TRUE(html->contains(u"XS0000001"_qs));
     EXPECT_TRUE(html->contains(u"<th>M</th>"_qs));
-    EXPECT_TRUE(html->contains(u"<td class=\"num\">17</td>"_qs));
+    EXPECT_TRUE(html->contains(u"<td class=\"num\" align=\"right\">17</td>"_qs));
     EXPECT_TRUE(html->contains(AmountInWords(u"1225.50"_qs)));
     EXPECT_TRUE(html->contains(u"零售客户"_qs));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -82,6 +84,34 @@ TEST(PdfOutput, PrintedTextReadsBackExactly) {
             EXPECT_TRUE(found) << s.toStdString() << " in\n" << lines.join(u'\n').toStdString();
         }
     }
+}
+
+// Amounts in a right-aligned column end where the column ends, whatever their length.
+TEST(PdfOutput, RightAlignedAmountsEndTogether) {
+    ReportTable table(1, 2);
+    table.setCaptions({u"名称"_qs, u"金额"_qs});
+    table.setColumnWidth(0, 2000);
+    table.setColumnWidth(1, 2500);
+    table.setColumnAlignment(1, Qt::AlignRight);
+    table.appendRow({u"甲"_qs, u"1.00"_qs});
+    table.appendRow({u"乙"_qs, u"1,234,567.89"_qs});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"grid.pdf"_qs);
+    ASSERT_TRUE(WriteReportPdf(pdf, table, PageSettings{}, u"锦履"_qs, QDate(2026, 1, 1)).ok());
+    QProcess p;
+    p.start(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
+    p.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    auto rightEdgeOf = [&](const QString& word) {
+        const QRegularExpression re(u"xMax=\"([0-9.]+)\"[^>]*>"_qs + QRegularExpression::escape(word) +
+                                    u"<"_qs);
+        const auto m = re.match(xml);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const double shortEnd = rightEdgeOf(u"1.00"_qs), longEnd = rightEdgeOf(u"1,234,567.89"_qs);
+    ASSERT_GT(shortEnd, 0) << xml.toStdString();
+    EXPECT_NEAR(shortEnd, longEnd, 1.0);
+    EXPECT_GT(shortEnd, rightEdgeOf(u"甲"_qs) + 100);
 }
 
 }  // namespace
