@@ -86,6 +86,28 @@ TEST(PdfOutput, PrintedTextReadsBackExactly) {
     }
 }
 
+// The same Latin word sits on the same line in a cell of its own and after Chinese text in the next cell: the
+// Chinese face does not push its cell's first line lower.
+TEST(PdfOutput, LatinAndChineseCellsOfARowShareOneBaseline) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"row.pdf"_qs);
+    ASSERT_TRUE(
+        WriteTemplatePdf(u"<html><head><style>body { font-family: \"宋体\"; } td { font-size: 9pt; }"
+                         "</style></head><body><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                         "<tr><td>XY</td><td>女式衬衫 XY</td></tr></table></body></html>"_qs,
+                         pdf)
+            .ok());
+    QProcess p;
+    p.start(u"pdftotext"_qs, {u"-bbox"_qs, pdf, u"-"_qs});
+    p.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(u"yMax=\"([0-9.]+)\">XY<"_qs);
+    QList<double> bottoms;
+    for (auto it = word.globalMatch(xml); it.hasNext();) bottoms << it.next().captured(1).toDouble();
+    ASSERT_EQ(bottoms.size(), 2) << xml.toStdString();
+    EXPECT_NEAR(bottoms[0], bottoms[1], 0.01);
+}
+
 // Amounts in a right-aligned column end where the column ends, whatever their length.
 TEST(PdfOutput, RightAlignedAmountsEndTogether) {
     ReportTable table(1, 2);
