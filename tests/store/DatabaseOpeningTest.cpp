@@ -173,6 +173,21 @@ TEST(DatabaseOpening, AMissingDatabaseIsCreatedOnlyAtTheVeryFirstStart) {
     EXPECT_EQ(db->location(), path);
 }
 
+TEST(DatabaseOpening, TheCommandLineRefusesAMissingDatabaseWithItsPath) {
+    const QString cli = QCoreApplication::applicationDirPath() + u"/../jinlv-cli"_qs;
+    if (!QFile::exists(cli)) GTEST_SKIP() << "needs jinlv-cli";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"搬走了/LanxDb.db"_qs);
+    QProcess print;
+    print.start(cli, {u"--database"_qs, u"sqlite:"_qs + path, u"print"_qs, u"SP"_qs, u"A001"_qs, u"--pdf"_qs,
+                      dir.filePath(u"a.pdf"_qs)});
+    ASSERT_TRUE(print.waitForFinished(60000));
+    EXPECT_NE(print.exitCode(), 0);
+    const QString err = QString::fromUtf8(print.readAllStandardError());
+    EXPECT_TRUE(err.contains(u"数据库文件不存在：%1"_qs.arg(path))) << err.toStdString();
+    EXPECT_EQ(filesIn(dir.path()), QStringList());
+}
+
 TEST(DatabaseOpening, CreationIsWholeOrNothingWhenTheProgramIsKilled) {
     QTemporaryDir dir;
     const QString cli = QCoreApplication::applicationDirPath() + u"/../jinlv-cli"_qs;
