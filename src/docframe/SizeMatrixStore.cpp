@@ -26,16 +26,30 @@ void SizeMatrix::load(const Database& db, const QString& number) {
 void SizeMatrix::showLines(const QVector<StoredLine>& lines) {
     const int decimals = options_.amountDecimals;
     rows_.clear();
+    rows_.reserve(lines.size());
+    // The quantities of the row being filled, written into its size cells when the row is complete.
+    std::array<Money, kSizeSlots + 1> quantities{};
+    QString group;
+    auto finishRow = [&] {
+        if (rows_.isEmpty()) return;
+        SizeMatrixRow& row = rows_.last();
+        for (int slot = 1; slot <= kSizeSlots; ++slot)
+            if (!quantities[slot].isZero()) row[SizeColumnOfSlot(slot)] = PlainNumberText(quantities[slot]);
+        quantities.fill(Money{});
+        recomputeRow(rows_.size() - 1);
+    };
     QString previousCode;
     int previousRow = 0;
     for (const StoredLine& l : lines) {
         const QString code = l.SPBH.trimmed();
         if (rows_.isEmpty() || code != previousCode || l.FLH != previousRow) {
+            finishRow();
             previousCode = code;
             previousRow = l.FLH;
             SizeMatrixRow& row = rows_.emplace_back();
             // The category stays with a loaded row, so scans and saves name its sizes in its own group.
             row[MatrixColumn::Category] = l.SPLB.trimmed();
+            group = sizeGroupOf(row[MatrixColumn::Category]);
             row[MatrixColumn::ColourGroup] = NzText(l.YSLB);
             row[MatrixColumn::Code] = code;
             row[MatrixColumn::Name] = NzText(l.PartName);
@@ -56,8 +70,6 @@ void SizeMatrix::showLines(const QVector<StoredLine>& lines) {
             row[MatrixColumn::CostPrice] = storedNumberText(l.CBDJ);
             row[MatrixColumn::CostAmount] = storedNumberText(l.CBJE);
         }
-        SizeMatrixRow& row = rows_.last();
-        const QString group = sizeGroupOf(row[MatrixColumn::Category]);
         const QString size = l.SPGG.trimmed();
         int slot = sizes_ ? sizes_->SizeSlotOf(size, group) : SizeGroupTables::kCatchAllSlot;
         // A slot the group does not use is stored as "另计" with its slot number: it goes back to that slot.
@@ -65,11 +77,10 @@ void SizeMatrix::showLines(const QVector<StoredLine>& lines) {
             l.JS < kSizeSlots && sizes_ &&
             sizes_->SizeSlotName(l.JS, group) == SizeGroupTables::kOtherSizeName)
             slot = l.JS;
-        QString& cell = row[SizeColumnOfSlot(slot)];
-        cell = PlainNumberText(CellNumber(cell) + Money::fromQuantity(l.SL));
+        quantities[slot] += Money::fromQuantity(l.SL);
     }
+    finishRow();
     if (rows_.isEmpty()) rows_.resize(1);
-    for (int r = 0; r < rows_.size(); ++r) recomputeRow(r);
     Q_EMIT rowsReset();
     recomputeTotals();
 }

@@ -54,35 +54,43 @@ QVector<StoredLine> ReadStoredLines(const Database& db, const QString& kind, con
         "b.SPYS AS YSLB FROM %1 m LEFT JOIN BOMPM b ON b.PartNumber = m.SPBH WHERE m.%2 = ? "
         "ORDER BY m.FLH, m.JS"_qs.arg(t.table, t.numberField),
         {number});
+    // Fields by their place in the select list: a document's lines are read in one go, thousands at a time.
+    auto text = [](const Row& r, int i) { return stored::toText(r.value(i)); };
+    auto real = [](const Row& r, int i) { return stored::toNumber(r.value(i)); };
+    auto money = [](const Row& r, int i) { return Money::fromVariant(r.value(i)); };
+    auto numberOrNull = [](const Row& r, int i) {
+        const QVariant v = r.value(i);
+        return v.isNull() ? QVariant() : QVariant(stored::toNumber(v));
+    };
     QVector<StoredLine> lines;
     lines.reserve(rows.size());
     for (const Row& r : rows) {
         StoredLine l;
-        l.FLH = static_cast<int>(r.integer(u"FLH"_qs));
-        l.SPBH = r.text(u"SPBH"_qs);
-        l.SPYS = r.text(u"SPYS"_qs);
-        l.SPGG = r.text(u"SPGG"_qs);
-        l.SPPC = r.text(u"SPPC"_qs);
-        l.HWMC = r.text(u"HWMC"_qs);
-        l.SL = r.number(u"SL"_qs);
-        l.JS = static_cast<int>(r.integer(u"JS"_qs));
-        l.SJSL = r.number(u"SJSL"_qs);
-        l.DJ = r.money(u"DJ"_qs);
-        l.SAV = r.number(u"SAV"_qs);
-        l.HSDJ = r.money(u"HSDJ"_qs);
-        l.ZK = r.number(u"ZK"_qs);
-        l.JE = r.number(u"JE"_qs);
-        l.SE = r.number(u"SE"_qs);
-        l.JSHJ = r.number(u"JSHJ"_qs);
-        l.ZRJE = r.money(u"ZRJE"_qs);
-        l.BZFS = r.text(u"BZFS"_qs);
-        l.ZYDH = r.text(u"ZYDH"_qs);
-        if (!r.isNull(u"CBDJ"_qs)) l.CBDJ = r.number(u"CBDJ"_qs);
-        if (!r.isNull(u"CBJE"_qs)) l.CBJE = r.number(u"CBJE"_qs);
-        l.PartName = r.text(u"PartName"_qs);
-        l.PartUnit = r.text(u"PartUnit"_qs);
-        l.SPLB = r.text(u"SPLB"_qs);
-        l.YSLB = r.text(u"YSLB"_qs);
+        l.FLH = static_cast<int>(stored::toInteger(r.value(0)));
+        l.SPBH = text(r, 1);
+        l.SPYS = text(r, 2);
+        l.SPGG = text(r, 3);
+        l.SPPC = text(r, 4);
+        l.HWMC = text(r, 5);
+        l.SL = real(r, 6);
+        l.JS = static_cast<int>(stored::toInteger(r.value(7)));
+        l.SJSL = real(r, 8);
+        l.DJ = money(r, 9);
+        l.SAV = real(r, 10);
+        l.HSDJ = money(r, 11);
+        l.ZK = real(r, 12);
+        l.JE = real(r, 13);
+        l.SE = real(r, 14);
+        l.JSHJ = real(r, 15);
+        l.ZRJE = money(r, 16);
+        l.BZFS = text(r, 17);
+        l.ZYDH = text(r, 18);
+        l.CBDJ = numberOrNull(r, 19);
+        l.CBJE = numberOrNull(r, 20);
+        l.PartName = text(r, 21);
+        l.PartUnit = text(r, 22);
+        l.SPLB = text(r, 23);
+        l.YSLB = text(r, 24);
         lines.append(std::move(l));
     }
     return lines;

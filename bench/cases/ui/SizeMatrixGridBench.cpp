@@ -1,4 +1,5 @@
-// A keystroke that leaves a size cell of a 500-row document, with the repaint it causes.
+// A keystroke that leaves a size cell of a 500-row document (the digit typed and Enter), with the repaint it
+// causes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,11 +32,14 @@ void BM_SizeMatrixGridEnterInSizeCell_500Rows(benchmark::State& state) {
     QApplication::processEvents();
     int i = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         grid.setCurrentCell(250, SizeColumnOfSlot(2));
+        QApplication::processEvents();
+        state.ResumeTiming();
         const int digit = 1 + (++i % 7);
         key(grid.editor(), Qt::Key_0 + digit, QString::number(digit));
         key(grid.editor(), Qt::Key_Return);  // leaves the cell: row, totals, next stop
-        grid.view()->viewport()->repaint();
+        QApplication::processEvents();       // paints what changed
     }
     if (grid.currentColumn() != SizeColumnOfSlot(3)) state.SkipWithError("Enter did not move on");
 }

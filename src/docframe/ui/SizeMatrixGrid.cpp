@@ -116,8 +116,12 @@ void SizeMatrixGrid::load(const Database& db, const QString& number) {
 
 void SizeMatrixGrid::save(Database& db, const QString& number) {
     // What was typed into the current cell counts, as if the cell had been left.
-    leaveCurrentCell();
+    finishEditing();
     matrix_.save(db, number);
+}
+
+void SizeMatrixGrid::finishEditing() {
+    leaveCurrentCell();
 }
 
 void SizeMatrixGrid::showColumnSettings() {

@@ -64,6 +64,10 @@ public:
     void load(const Database& db, const QString& number);
     void save(Database& db, const QString& number);
 
+    // Runs the recomputation of the cell being edited, as leaving it would: a screen calls it before it
+    // checks and saves, outside its write transaction.
+    void finishEditing();
+
     // LM and CS: the column settings and the parameters dialogs of the kind, reloaded when saved.
     void showColumnSettings();
     void showParameters();

@@ -1,12 +1,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include "../SizeMatrixFixture.h"
 #include "docframe/ui/SizeMatrixGrid.h"
+#include "settings/ui/DocumentParametersDialog.h"
+#include "settings/ui/GridColumnsDialog.h"
 #include "shell/ui/MessageBoxes.h"
 #include "ui/WidgetTestSupport.h"
 
@@ -199,6 +204,35 @@ TEST_F(SizeMatrixGridTest, TheCatalogueFillsRowsAndNothingIsTypedWhileNotEditing
     QTest::keyClick(grid->editor(), Qt::Key_Return);
     EXPECT_EQ(shown(0, sizeColumn(u"S"_qs)), u"2"_qs);
     EXPECT_FALSE(grid->applySizeRun(6, u"1-2-2-1"_qs));
+}
+
+TEST_F(SizeMatrixGridTest, ColumnSettingsAndParametersAreReloadedWhenSaved) {
+    setUpGrid(true);
+    // LM: the colour column is hidden; Enter after the code goes to the first size.
+    test::WhenDialogShown<GridColumnsDialog>([](GridColumnsDialog* dialog) {
+        QTableWidget* columns = dialog->grid();
+        for (int r = 0; r < columns->rowCount(); ++r)
+            if (columns->item(r, 1)->text() == u"颜色"_qs)
+                Q_EMIT columns->cellClicked(r, GridColumnsDialog::kShowColumn);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+    });
+    grid->showColumnSettings();
+    EXPECT_TRUE(grid->view()->isColumnHidden(Col::Colour));
+    typeAndEnter(u"A100"_qs);
+    EXPECT_EQ(grid->currentColumn(), sizeColumn(u"S"_qs));
+
+    // CS: 13% tax, prices include it; the next new row is priced by them.
+    test::WhenDialogShown<DocumentParametersDialog>([](DocumentParametersDialog* dialog) {
+        auto* tax = dialog->findChild<QLineEdit*>(u"Text1"_qs);
+        tax->setText(u"13"_qs);
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(u"Option1"_qs), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+    });
+    grid->showParameters();
+    grid->blank();
+    typeAndEnter(u"A100"_qs);
+    EXPECT_EQ(shown(0, Col::Price), u"88.50"_qs);  // 100 / 1.13
+    EXPECT_EQ(shown(0, Col::TaxRate), u"13"_qs);
 }
 
 }  // namespace
