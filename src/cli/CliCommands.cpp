@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cli/ApproveCommand.h"
+#include "cli/PeriodCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/ReportCommand.h"
 #include "output/TemplatePath.h"
@@ -47,6 +48,16 @@ const std::map<QString, Command>& commands() {
         {u"report"_qs,
          {u"report 报表名 [--layout …] [--from 日期] [--to 日期] … [--format csv|xlsx|pdf] [--out 文件]    输出报表"_qs,
           RunReportCommand}},
+        {u"setup-book"_qs,
+         {u"setup-book --name 名称 --year 年 --month 月 [--offset 天] [--length 月数]    启用套帐"_qs,
+          SetupBook}},
+        {u"close-month"_qs, {u"close-month [--no-backup]    月结（先备份）"_qs, CloseMonth}},
+        {u"reverse-close"_qs, {u"reverse-close [--no-backup]    反结帐（先备份）"_qs, ReverseClose}},
+        {u"rebuild-ledgers"_qs, {u"rebuild-ledgers [--no-backup]    数据修正（先备份）"_qs, RebuildLedgers}},
+        {u"tidy-ledgers"_qs, {u"tidy-ledgers    清理零库存"_qs, TidyLedgers}},
+        {u"empty-book"_qs, {u"empty-book --level 1|2|3 [--no-backup]    重建系统（先备份）"_qs, EmptyBook}},
+        {u"backup"_qs, {u"backup 文件    备份数据库"_qs, Backup}},
+        {u"restore"_qs, {u"restore 文件    从备份恢复数据库（所有电脑先退出程序）"_qs, Restore}},
     };
     return table;
 }

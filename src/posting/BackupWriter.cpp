@@ -1,0 +1,107 @@
+#include "posting/BackupWriter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+
+#include "store/Database.h"
+
+namespace jinlv {
+
+namespace {
+
+// Moves a completed file onto its name; rename within one folder is atomic.
+bool moveIntoPlace(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}  // namespace
+
+QString BackupDoneText(const QString& file) {
+    return u"已备份到：%1"_qs.arg(QDir::toNativeSeparators(file));
+}
+
+QString BackupWriter::folderOf(const QString& dataDir) {
+    return QDir(dataDir).filePath(u"backup"_qs);
+}
+
+Outcome BackupWriter::writeToFolder(const QString& dataDir, const QString& reason) {
+    const QString folder = folderOf(dataDir);
+    if (!QDir().mkpath(folder))
+        return Outcome::refused(u"不能建立备份文件夹：%1"_qs.arg(folder), NoticeIcon::Warning);
+    const QString base = db_.engine() == Engine::Sqlite ? QFileInfo(db_.location()).completeBaseName()
+                                                        : QUrl(db_.url()).path().mid(1);
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs);
+    const QString suffix = db_.engine() == Engine::Sqlite ? u".db"_qs : u".dump"_qs;
+    QString name = u"%1-%2-%3"_qs.arg(base, stamp, reason);
+    QString path = QDir(folder).filePath(name + suffix);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(u"%1-%2%3"_qs.arg(name).arg(n).arg(suffix));
+    return writeTo(path);
+}
+
+Outcome BackupWriter::writeTo(const QString& target) {
+    const QString path = QFileInfo(target).absoluteFilePath();
+    if (QFileInfo::exists(path)) return Outcome::refused(u"备份文件已存在，不会覆盖：%1"_qs.arg(path));
+    if (db_.inTransaction()) return Outcome::refused(u"正在写入数据时不能备份"_qs);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return Outcome::refused(u"不能建立备份文件夹：%1"_qs.arg(QFileInfo(path).absolutePath()),
+                                NoticeIcon::Warning);
+    Outcome result = db_.engine() == Engine::Sqlite ? writeSqlite(path) : writePostgres(path);
+    if (result) file_ = path;
+    return result;
+}
+
+Outcome BackupWriter::writeSqlite(const QString& path) {
+    const QString part = path + u".part"_qs;
+    QFile::remove(part);
+    try {
+        // One read transaction inside the engine: the copy is the database as of one moment.
+        db_.exec(u"VACUUM INTO ?"_qs, {part});
+    } catch (const DbError& e) {
+        QFile::remove(part);
+        return Outcome::refused(u"备份没有完成：\n"_qs + e.fullText(), NoticeIcon::Warning);
+    }
+    if (!moveIntoPlace(part, path)) {
+        QFile::remove(part);
+        return Outcome::refused(u"备份文件不能改名为：%1"_qs.arg(path), NoticeIcon::Warning);
+    }
+    return Outcome::done();
+}
+
+Outcome BackupWriter::writePostgres(const QString& path) {
+    const QString pgDump = QStandardPaths::findExecutable(u"pg_dump"_qs);
+    if (pgDump.isEmpty())
+        return Outcome::refused(
+            u"本机没有 pg_dump，不能备份服务器上的数据库。请在数据库服务器上备份，或安装 "
+            "PostgreSQL 客户端程序后再试。"_qs,
+            NoticeIcon::Warning);
+    const QUrl url(db_.url());
+    const QString part = path + u".part"_qs;
+    QFile::remove(part);
+    QProcess dump;
+    // The password goes through the environment, never on the command line.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!url.password().isEmpty()) env.insert(u"PGPASSWORD"_qs, url.password());
+    dump.setProcessEnvironment(env);
+    dump.start(pgDump, {u"--format=custom"_qs, u"--no-owner"_qs, u"--file"_qs, part, u"--host"_qs, url.host(),
+                        u"--port"_qs, QString::number(url.port(5432)), u"--username"_qs, url.userName(),
+                        u"--dbname"_qs, url.path().mid(1)});
+    if (!dump.waitForFinished(-1) || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+        const QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+        QFile::remove(part);
+        return Outcome::refused(u"备份没有完成（pg_dump）：\n"_qs + why, NoticeIcon::Warning);
+    }
+    if (!moveIntoPlace(part, path)) {
+        QFile::remove(part);
+        return Outcome::refused(u"备份文件不能改名为：%1"_qs.arg(path), NoticeIcon::Warning);
+    }
+    return Outcome::done();
+}
+
+}  // namespace jinlv
