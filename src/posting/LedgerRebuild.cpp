@@ -103,7 +103,10 @@ void LedgerRebuild::gather(int step, const RebuildSource& s, const QDate& start,
     const QString style =
         all ? keyText(u"m.SPBH"_qs)
             : u"CASE WHEN %1 THEN %2 ELSE '' END"_qs.arg(s.renumbered, keyText(u"m.SPBH"_qs));
-    auto line = [&](const QString& expr) { return s.transfer ? u"NULL"_qs : expr; };
+    // A Null of the column's type: an untyped Null in a derived table would be text on PostgreSQL.
+    auto line = [&](const QString& expr, const QString& type = u"DOUBLE PRECISION"_qs) {
+        return s.transfer ? u"CAST(NULL AS %1)"_qs.arg(type) : expr;
+    };
     const QString sql =
         u"INSERT INTO jinlv_rebuild_groups (STEP, KCDH, RQ, F, S, RENUMBER, SL, SLJE, JE, SE, JSHJ, SPBH, "
         u"BZFS, JS, "
@@ -119,11 +122,12 @@ void LedgerRebuild::gather(int step, const RebuildSource& s, const QDate& start,
             .arg(QString::number(step), binaryOrder(u"S"_qs), s.number, s.date, style, renumber,
                  s.stockAmount.isEmpty() ? u"0"_qs : u"SUM(COALESCE(%1, 0))"_qs.arg(s.stockAmount),
                  line(u"SUM(m.SE)"_qs), line(u"SUM(m.JSHJ)"_qs))
-            .arg(line(u"MIN(m.BZFS)"_qs), line(u"MIN(m.JS)"_qs), line(u"MIN(m.SJSL)"_qs),
-                 line(u"MIN(m.SAV)"_qs), line(u"MIN(m.HSDJ)"_qs), line(u"MIN(m.ZK)"_qs),
-                 line(u"MIN(m.ZRJE)"_qs), keyText(s.warehouse),
-                 line(u"SUBSTR(MIN(CAST(100 + COALESCE(m.JS, 0) AS TEXT) || COALESCE(m.SPGG, '')), 4)"_qs))
-            .arg(line(u"MIN(m.ZYDH)"_qs), s.summary, s.header, s.lines, s.partnerJoin, s.selection);
+            .arg(line(u"MIN(m.BZFS)"_qs, u"TEXT"_qs), line(u"MIN(m.JS)"_qs, u"INTEGER"_qs), line(u"MIN(m.SJSL)"_qs),
+                 line(u"MIN(m.SAV)"_qs), line(u"MIN(m.HSDJ)"_qs, u"NUMERIC"_qs), line(u"MIN(m.ZK)"_qs),
+                 line(u"MIN(m.ZRJE)"_qs, u"NUMERIC"_qs), keyText(s.warehouse),
+                 line(u"SUBSTR(MIN(CAST(100 + COALESCE(m.JS, 0) AS TEXT) || COALESCE(m.SPGG, '')), 4)"_qs,
+                      u"TEXT"_qs))
+            .arg(line(u"MIN(m.ZYDH)"_qs, u"TEXT"_qs), s.summary, s.header, s.lines, s.partnerJoin, s.selection);
     db_.exec(sql, {start, end});
 }
 
