@@ -27,7 +27,8 @@ protected:
         ASSERT_TRUE(o) << o.text().toStdString();
     }
     // LRSL, LRJE, LCSL of the open row; an absent row gives nothing.
-    QList<double> stock(const QString& goods, const QString& warehouse = u"门店"_qs, const QString& size = u"M"_qs) {
+    QList<double> stock(const QString& goods, const QString& warehouse = u"门店"_qs,
+                        const QString& size = u"M"_qs) {
         const auto r = db().queryOne(
             u"SELECT LRSL, LRJE, LCSL, QCSL FROM Kc_Kczz WHERE QJ = 0 AND SPBH = ? AND HWMC = ? AND SPGG = ?"_qs,
             {goods, warehouse, size});
@@ -35,8 +36,8 @@ protected:
         return {r->number(u"LRSL"_qs), r->number(u"LRJE"_qs), r->number(u"LCSL"_qs), r->number(u"QCSL"_qs)};
     }
     QList<double> byGoods(const QString& goods) {
-        const auto r = db().queryOne(u"SELECT LRSL, LRJE, LCSL, QCSL FROM Kc_Sljezz WHERE QJ = 0 AND SPBH = ?"_qs,
-                                     {goods});
+        const auto r = db().queryOne(
+            u"SELECT LRSL, LRJE, LCSL, QCSL FROM Kc_Sljezz WHERE QJ = 0 AND SPBH = ?"_qs, {goods});
         if (!r) return {};
         return {r->number(u"LRSL"_qs), r->number(u"LRJE"_qs), r->number(u"LCSL"_qs), r->number(u"QCSL"_qs)};
     }
@@ -96,8 +97,8 @@ TEST_F(LedgerRebuildTest, ATransferMovesStockBetweenWarehousesAndLeavesTheGoodsL
     EXPECT_TRUE(stock(u"V"_qs, u"总仓"_qs).isEmpty());
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Sljezz"_qs).toInt(), 0);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_KcPzd"_qs).toInt(), 0);
-    const RowSet journal =
-        db().query(u"SELECT DJXZ, ZY, SYH, HWMC, SL, FLH, SPGG FROM Kc_Kcmx WHERE KCDH = 'DB1' ORDER BY SYH"_qs);
+    const RowSet journal = db().query(
+        u"SELECT DJXZ, ZY, SYH, HWMC, SL, FLH, SPGG FROM Kc_Kcmx WHERE KCDH = 'DB1' ORDER BY SYH"_qs);
     ASSERT_EQ(journal.size(), 2);
     EXPECT_EQ(journal.at(0).text(u"DJXZ"_qs), u"调入"_qs);
     EXPECT_EQ(journal.at(0).text(u"ZY"_qs), u"[调拨]调拨入库"_qs);
@@ -125,15 +126,16 @@ TEST_F(LedgerRebuildTest, LineGroupsAreRenumberedByStoredGroupAndStyle) {
     test::AddTransfer(db(), u"DC1"_qs, 1, kDay, u"总仓"_qs, u"门店"_qs,
                       {line(u"A"_qs, 5, u"M"_qs, 2), line(u"B"_qs, 5, u"M"_qs, 2)});
     rebuild();
-    const RowSet lines = db().query(u"SELECT SPBH, SPGG, FLH FROM Xs_xsdmx WHERE XSDH = 'XS1' ORDER BY FLH, JS"_qs);
+    const RowSet lines =
+        db().query(u"SELECT SPBH, SPGG, FLH FROM Xs_xsdmx WHERE XSDH = 'XS1' ORDER BY FLH, JS"_qs);
     QStringList numbered;
     for (const Row& r : lines) numbered << r.text(u"SPBH"_qs) + r.text(u"SPGG"_qs) + r.text(u"FLH"_qs);
     EXPECT_EQ(numbered, (QStringList{u"AS1"_qs, u"AM1"_qs, u"BM2"_qs, u"AL3"_qs}));
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Dbdmx WHERE FLH = 5"_qs).toInt(), 2);
 
     // One journal row per group: sums, and the first line (lowest size slot) for its size.
-    const RowSet journal =
-        db().query(u"SELECT FLH, SPBH, SPGG, SL, JE, DJXZ, SYH, ZY, RQ, CBJE FROM Kc_Kcmx WHERE KCDH = 'XS1' ORDER BY FLH"_qs);
+    const RowSet journal = db().query(
+        u"SELECT FLH, SPBH, SPGG, SL, JE, DJXZ, SYH, ZY, RQ, CBJE FROM Kc_Kcmx WHERE KCDH = 'XS1' ORDER BY FLH"_qs);
     ASSERT_EQ(journal.size(), 3);
     EXPECT_EQ(journal.at(0).integer(u"FLH"_qs), 1);
     EXPECT_EQ(journal.at(0).text(u"SPGG"_qs), u"S"_qs);
@@ -152,15 +154,23 @@ TEST_F(LedgerRebuildTest, LineGroupsAreRenumberedByStoredGroupAndStyle) {
 TEST_F(LedgerRebuildTest, StockVouchersCarryEveryColumn) {
     test::AddPurchase(db(), u"JH1"_qs, 0, kDay, true, {{u"A"_qs, 1, 10}});
     test::AddStockDocument(db(), u"RK1"_qs, 0, kDay, u"盘盈"_qs, {{u"A"_qs, 1, 10}});
-    db().exec(u"INSERT INTO Kc_KcPzd (KCDH, RQ) VALUES ('OLD', ?), ('KEEP', ?)"_qs, {kDay, QDate(2004, 11, 2)});
+    db().exec(u"INSERT INTO Kc_KcPzd (KCDH, RQ) VALUES ('OLD', ?), ('KEEP', ?)"_qs,
+              {kDay, QDate(2004, 11, 2)});
     rebuild();
     const auto trade = db().queryOne(u"SELECT * FROM Kc_KcPzd WHERE KCDH = 'JH1'"_qs);
     ASSERT_TRUE(trade);
-    const QList<QPair<QString, QString>> expected = {
-        {u"HWMC"_qs, u"门店"_qs}, {u"DJZT"_qs, u"1"_qs},  {u"DJLB"_qs, u"0"_qs},   {u"DJLX"_qs, u"进货"_qs},
-        {u"ZY"_qs, u"从[南山制衣]进货"_qs}, {u"GZBH"_qs, u"E2"_qs}, {u"JBR"_qs, u"李四"_qs}, {u"BMMC"_qs, u"采购部"_qs},
-        {u"CZRY"_qs, u"录入员"_qs}, {u"SHRY"_qs, u"审核员"_qs}};
-    for (const auto& [column, value] : expected) EXPECT_EQ(trade->trimmed(column), value) << column.toStdString();
+    const QList<QPair<QString, QString>> expected = {{u"HWMC"_qs, u"门店"_qs},
+                                                     {u"DJZT"_qs, u"1"_qs},
+                                                     {u"DJLB"_qs, u"0"_qs},
+                                                     {u"DJLX"_qs, u"进货"_qs},
+                                                     {u"ZY"_qs, u"从[南山制衣]进货"_qs},
+                                                     {u"GZBH"_qs, u"E2"_qs},
+                                                     {u"JBR"_qs, u"李四"_qs},
+                                                     {u"BMMC"_qs, u"采购部"_qs},
+                                                     {u"CZRY"_qs, u"录入员"_qs},
+                                                     {u"SHRY"_qs, u"审核员"_qs}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(trade->trimmed(column), value) << column.toStdString();
     EXPECT_EQ(trade->date(u"RQ"_qs), kDay);
     EXPECT_DOUBLE_EQ(trade->number(u"JE"_qs), 0);
     const auto copy = db().queryOne(u"SELECT * FROM Kc_KcPzd WHERE KCDH = 'RK1'"_qs);

@@ -2,7 +2,11 @@
 
 namespace jinlv {
 
+void RegisterPeriodScreens(ScreenRegistry& registry);
+
 // The screens of this area, by their form names.
-void RegisterPostingScreens(ScreenRegistry& registry) { (void)registry; }
+void RegisterPostingScreens(ScreenRegistry& registry) {
+    RegisterPeriodScreens(registry);
+}
 
 }  // namespace jinlv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "posting/ClosingProgress.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace jinlv {
+
+class Session;
+
+// What the period windows share: the progress bar a core service moves while it runs (the window keeps
+// painting), the one-click backup and the backup written before an operation.
+
+// Moves the bar and lets the window repaint; clicks and keys wait until the operation is over.
+ClosingProgress ProgressInto(QProgressBar* bar);
+
+// The button "备份数据": writes a backup into the data folder's backup/ and names the file in `fileLabel`.
+QPushButton* MakeBackupButton(QWidget* parent, Session& session, QLabel* fileLabel);
+// The label that names the last backup file (objectName "lblBackup").
+QLabel* MakeBackupLabel(QWidget* parent);
+
+// The backup written before an operation; when it cannot be written the operator is asked whether to go on
+// without one. Returns false when the operation must not run.
+bool BackUpBeforeWork(QWidget* parent, Session& session, const QString& reason, QLabel* fileLabel);
+
+// The read-only note of the set-up and month-end windows: 楷体_GB2312 14.25 bold on pale yellow.
+QTextEdit* MakeNote(QWidget* parent, const QString& text);
+
+}  // namespace jinlv

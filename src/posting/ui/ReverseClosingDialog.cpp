@@ -1,0 +1,70 @@
+#include "posting/ui/ReverseClosingDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "posting/ReverseClosing.h"
+#include "posting/ui/PeriodWindowSupport.h"
+#include "shell/ui/MessageBoxes.h"
+#include "store/Session.h"
+
+namespace jinlv {
+
+ReverseClosingDialog::ReverseClosingDialog(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setObjectName(u"Frmfzglsjfjz"_qs);
+    setWindowTitle(tr("反结帐"));
+    label_ = new QLabel(tr("反结数据前，请先将数据备份"), this);
+    label_->setObjectName(u"Label1"_qs);
+    backupFile_ = MakeBackupLabel(this);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(u"ProgressBar1"_qs);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    start_ = new QPushButton(tr("开始反结帐"), this);
+    start_->setObjectName(u"Command1"_qs);
+    quit_ = new QPushButton(tr("退出"), this);
+    quit_->setObjectName(u"Command2"_qs);
+    connect(start_, &QPushButton::clicked, this, &ReverseClosingDialog::reverse);
+    connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MakeBackupButton(this, session, backupFile_));
+    buttons->addStretch();
+    buttons->addWidget(start_);
+    buttons->addWidget(quit_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(backupFile_);
+    layout->addWidget(progress_);
+    layout->addLayout(buttons);
+}
+
+void ReverseClosingDialog::reverse() {
+    const int shown = session_.context.PeriodYear.toInt() * 100 + session_.context.PeriodMonth;
+    const QString before = label_->text();
+    label_->setText(tr("开始修正 ......"));
+    start_->setEnabled(false);
+    if (!BackUpBeforeWork(this, session_, u"反结帐前"_qs, backupFile_)) {
+        label_->setText(before);
+        start_->setEnabled(true);
+        return;
+    }
+    ReverseClosing reverse(session_.db());
+    reverse.setProgress(ProgressInto(progress_));
+    const Outcome o = reverse.run(shown);
+    if (!o) {
+        label_->setText(before);
+        progress_->setValue(0);
+        start_->setEnabled(true);
+        ShowMessage(this, o.icon(), o.text());
+        return;
+    }
+    LoadSystemParameters(session_.context, session_.systemRows);
+    accept();
+}
+
+}  // namespace jinlv

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "TestDatabase.h"
+#include "posting/MonthEndClosing.h"
+#include "posting/ui/AccountBookEmptyingDialog.h"
+#include "posting/ui/AccountBookSetupDialog.h"
+#include "posting/ui/LedgerRebuildDialog.h"
+#include "posting/ui/LedgerTidyDialog.h"
+#include "posting/ui/MonthEndWindow.h"
+#include "posting/ui/ReverseClosingDialog.h"
+#include "shell/ui/MessageBoxes.h"
+#include "store/Database.h"
+#include "store/Session.h"
+#include "ui/WidgetTestSupport.h"
+
+namespace jinlv {
+namespace {
+
+class PeriodWindowsTest : public test::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
+        session->context.LoggedIn = true;
+        session->context.OperatorName = u"System"_qs;
+        LoadLoginContext(*session);
+        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool question) {
+            (question ? questions : messages) << n.text;
+            return answer;
+        });
+        // The delivered book is open in 202612.
+        db().exec(
+            u"INSERT INTO Kc_Kczz (HWMC, SPBH, QCSL, LRSL, LCSL) VALUES ('门店', 'A', 5, 3, 1), "
+            "('门店', 'Z', 0, 0, 0)"_qs);
+    }
+    template <typename T>
+    T* child(QWidget* w, const QString& name) {
+        T* found = w->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void click(QWidget* w, const QString& name) {
+        QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
+    }
+    int openPeriod() {
+        return db()
+            .scalar(
+                u"SELECT CAST(SYSTEXT AS INTEGER) * 100 + SYSVAL FROM SYSFZXX WHERE SYSID = '当前会计期'"_qs)
+            .toInt();
+    }
+    QStringList backups() { return QDir(fresh().dataDir() + u"/backup"_qs).entryList(QDir::Files); }
+
+    std::unique_ptr<Session> session;
+    QStringList messages;
+    QStringList questions;
+    bool answer = true;
+    std::unique_ptr<ScopedMessageAnswerer> answerer;
+};
+
+TEST_F(PeriodWindowsTest, MonthEndBacksUpClosesOffersTheTidyUpAndEndsTheProgram) {
+    MonthEndWindow window(*session);
+    bool ended = false;
+    window.endProgram = [&] { ended = true; };
+    window.show();
+    EXPECT_EQ(window.windowTitle(), u"月结"_qs);
+    EXPECT_TRUE(
+        child<QWidget>(&window, u"Text1"_qs)->property("plainText").toString().contains(u"《数据修正》"_qs));
+    EXPECT_FALSE(child<QWidget>(&window, u"Frame1"_qs)->isEnabled());
+
+    test::WhenDialogShown<LedgerTidyDialog>([this](LedgerTidyDialog* tidy) { click(tidy, u"Command1"_qs); });
+    click(&window, u"Command1"_qs);
+
+    EXPECT_EQ(openPeriod(), 202701);
+    EXPECT_EQ(session->context.PeriodYear, u"2027"_qs);
+    EXPECT_EQ(messages.last(), u"系统将退出"_qs);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(child<QProgressBar>(&window, u"ProgressBar1"_qs)->value(), 100);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(backups().first().contains(u"月结前"_qs));
+    EXPECT_TRUE(child<QLabel>(&window, u"lblBackup"_qs)->text().contains(backups().first()));
+    // The tidy-up removed the row without quantities, of the filed period too.
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE SPBH = 'Z'"_qs).toInt(), 0);
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE SPBH = 'A'"_qs).toInt(), 2);
+}
+
+TEST_F(PeriodWindowsTest, MonthEndIsRefusedWhenAnotherPcClosedThePeriodMeanwhile) {
+    MonthEndWindow window(*session);
+    bool ended = false;
+    window.endProgram = [&] { ended = true; };
+    auto other = fresh().openAnother();
+    ASSERT_TRUE(MonthEndClosing(*other).run());
+    click(&window, u"Command1"_qs);
+    EXPECT_FALSE(ended);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains(u"202701"_qs));
+    EXPECT_EQ(openPeriod(), 202701);
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE QJ = 202612"_qs).toInt(), 2);
+    EXPECT_TRUE(child<QPushButton>(&window, u"Command1"_qs)->isEnabled());
+}
+
+TEST_F(PeriodWindowsTest, ReverseClosingReopensThePreviousPeriod) {
+    ASSERT_TRUE(MonthEndClosing(db()).run());
+    LoadSystemParameters(session->context, session->systemRows);
+    ReverseClosingDialog dialog(*session);
+    EXPECT_EQ(child<QLabel>(&dialog, u"Label1"_qs)->text(), u"反结数据前，请先将数据备份"_qs);
+    click(&dialog, u"Command1"_qs);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(openPeriod(), 202612);
+    EXPECT_EQ(session->context.PeriodMonth, 12);
+    EXPECT_EQ(backups().size(), 1);
+}
+
+TEST_F(PeriodWindowsTest, EmptyingAsksFirstAndKeepsTheOpenStockAtTheSecondLevel) {
+    db().exec(u"INSERT INTO Kc_Kczz (QJ, HWMC, SPBH, QCSL) VALUES (202611, '门店', 'A', 1)"_qs);
+    AccountBookEmptyingDialog dialog(*session);
+    child<QRadioButton>(&dialog, u"Option2"_qs)->setChecked(true);
+    answer = false;
+    click(&dialog, u"Command1"_qs);
+    EXPECT_EQ(questions, QStringList{u"将清理单据和历史库存，还继续吗? "_qs});
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz"_qs).toInt(), 3);
+    EXPECT_TRUE(backups().isEmpty());
+
+    answer = true;
+    click(&dialog, u"Command1"_qs);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE QJ = 0"_qs).toInt(), 2);
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE QJ <> 0"_qs).toInt(), 0);
+    EXPECT_EQ(backups().size(), 1);
+}
+
+TEST_F(PeriodWindowsTest, SetUpNamesTheBookAndOpensItsFirstPeriod) {
+    AccountBookSetupDialog dialog(*session);
+    child<QLineEdit>(&dialog, u"Text4"_qs)->setText(u"新帐本"_qs);
+    child<QSpinBox>(&dialog, u"Text1"_qs)->setValue(2005);
+    child<QSpinBox>(&dialog, u"Text2"_qs)->setValue(3);
+    click(&dialog, u"Command1"_qs);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(openPeriod(), 200503);
+    EXPECT_EQ(session->context.PeriodStart, QDate(2005, 3, 1));
+    EXPECT_EQ(session->systemRows.SysTextOf(u"帐本名称"_qs), u"新帐本"_qs);
+}
+
+TEST_F(PeriodWindowsTest, RebuildWindowRebuildsOrTidiesAndTheBackupIsOneClick) {
+    LedgerRebuildDialog dialog(*session);
+    EXPECT_EQ(child<QLabel>(&dialog, u"Label1"_qs)->text(), u"修正数据前，请先将数据备份"_qs);
+    click(&dialog, u"cmdBackup"_qs);
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(child<QLabel>(&dialog, u"lblBackup"_qs)->text().startsWith(u"已备份到："_qs));
+    click(&dialog, u"Command1"_qs);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT LRSL FROM Kc_Kczz WHERE SPBH = 'A'"_qs).toDouble(), 0);
+    EXPECT_EQ(backups().size(), 2);
+
+    LedgerRebuildDialog again(*session);
+    click(&again, u"Command3"_qs);
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz"_qs).toInt(), 1);
+}
+
+}  // namespace
+}  // namespace jinlv
