@@ -4,6 +4,7 @@
 
 #include "posting/ClosingPeriod.h"
 #include "posting/LedgerRebuildSources.h"
+#include "posting/StockLedgerPosting.h"
 #include "store/Database.h"
 
 namespace jinlv {
@@ -122,12 +123,13 @@ void LedgerRebuild::gather(int step, const RebuildSource& s, const QDate& start,
             .arg(QString::number(step), binaryOrder(u"S"_qs), s.number, s.date, style, renumber,
                  s.stockAmount.isEmpty() ? u"0"_qs : u"SUM(COALESCE(%1, 0))"_qs.arg(s.stockAmount),
                  line(u"SUM(m.SE)"_qs), line(u"SUM(m.JSHJ)"_qs))
-            .arg(line(u"MIN(m.BZFS)"_qs, u"TEXT"_qs), line(u"MIN(m.JS)"_qs, u"INTEGER"_qs), line(u"MIN(m.SJSL)"_qs),
-                 line(u"MIN(m.SAV)"_qs), line(u"MIN(m.HSDJ)"_qs, u"NUMERIC"_qs), line(u"MIN(m.ZK)"_qs),
-                 line(u"MIN(m.ZRJE)"_qs, u"NUMERIC"_qs), keyText(s.warehouse),
+            .arg(line(u"MIN(m.BZFS)"_qs, u"TEXT"_qs), line(u"MIN(m.JS)"_qs, u"INTEGER"_qs),
+                 line(u"MIN(m.SJSL)"_qs), line(u"MIN(m.SAV)"_qs), line(u"MIN(m.HSDJ)"_qs, u"NUMERIC"_qs),
+                 line(u"MIN(m.ZK)"_qs), line(u"MIN(m.ZRJE)"_qs, u"NUMERIC"_qs), keyText(s.warehouse),
                  line(u"SUBSTR(MIN(CAST(100 + COALESCE(m.JS, 0) AS TEXT) || COALESCE(m.SPGG, '')), 4)"_qs,
                       u"TEXT"_qs))
-            .arg(line(u"MIN(m.ZYDH)"_qs, u"TEXT"_qs), s.summary, s.header, s.lines, s.partnerJoin, s.selection);
+            .arg(line(u"MIN(m.ZYDH)"_qs, u"TEXT"_qs), s.summary, s.header, s.lines, s.partnerJoin,
+                 s.selection);
     db_.exec(sql, {start, end});
 }
 
@@ -152,35 +154,25 @@ void LedgerRebuild::renumberLineGroups() {
 }
 
 void LedgerRebuild::postStockLedger(const QDate& start, const QDate& end) {
-    // Receipts add quantity and line amount, issues the quantity, summed per key over every step at once; a
-    // missing row is inserted with the key.
-    QStringList parts;
-    QVariantList params;
-    for (const RebuildSource& s : RebuildSources()) {
-        parts << u"SELECT %1 AS HWMC, %2 AS SPBH, %3 AS SPGG, %4 AS SPYS, %5 AS SPPC, %6 AS ZYDH, %7 AS RSL, "
-                 "%8 AS RJE, %9 AS ISL FROM %10 h JOIN %11 m ON m.%12 = h.%12 "
-                 "WHERE %13 AND h.%14 BETWEEN ? AND ?"_qs
-                     .arg(keyText(s.warehouse), keyText(u"m.SPBH"_qs), keyText(u"m.SPGG"_qs),
-                          keyText(u"m.SPYS"_qs), keyText(u"m.SPPC"_qs), keyText(u"m.ZYDH"_qs),
-                          s.receipt ? u"m.SL"_qs : u"0"_qs, s.receipt ? u"m.JE"_qs : u"0"_qs,
-                          s.receipt ? u"0"_qs : u"m.SL"_qs)
-                     .arg(s.header, s.lines, s.number, s.selection, s.date);
-        params << start << end;
+    // The lines of every step are posted as approval posts them: receipts add quantity and line amount,
+    // issues the quantity, one upsert per movement over all steps at once.
+    for (const LedgerMovement movement : {LedgerMovement::Receipt, LedgerMovement::Issue}) {
+        QStringList parts;
+        QVariantList params;
+        for (const RebuildSource& s : RebuildSources()) {
+            if (s.movement != movement) continue;
+            parts << u"SELECT %1 AS HWMC, m.SPBH, m.SPGG, m.SPYS, m.SPPC, m.ZYDH, m.SL, m.JE FROM %2 h "
+                     "JOIN %3 m ON m.%4 = h.%4 WHERE %5 AND h.%6 BETWEEN ? AND ?"_qs.arg(
+                         s.warehouse, s.header, s.lines, s.number, s.selection, s.date);
+            params << start << end;
+        }
+        PostToStockLedger(db_, movement, 1, parts.join(u" UNION ALL "_qs), params);
     }
-    db_.exec(
-        u"INSERT INTO Kc_Kczz (QJ, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, LRSL, LRJE, LCSL) "
-        "SELECT 0, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, %1, %2, %3 FROM (%4) lines WHERE TRUE "
-        "GROUP BY HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH "
-        "ON CONFLICT (QJ, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH) DO UPDATE SET LRSL = Kc_Kczz.LRSL + "
-        "excluded.LRSL, "
-        "LRJE = Kc_Kczz.LRJE + excluded.LRJE, LCSL = Kc_Kczz.LCSL + excluded.LCSL"_qs.arg(
-            rounded(u"SUM(COALESCE(RSL, 0))"_qs), rounded(u"SUM(COALESCE(RJE, 0))"_qs),
-            rounded(u"SUM(COALESCE(ISL, 0))"_qs), parts.join(u" UNION ALL "_qs)),
-        params);
 }
 
 void LedgerRebuild::postStockByGoods() {
-    const QString receipts = stepsWhere([](const RebuildSource& s) { return s.receipt; });
+    const QString receipts =
+        stepsWhere([](const RebuildSource& s) { return s.movement == LedgerMovement::Receipt; });
     const QString steps = stepsWhere([](const RebuildSource& s) { return s.postsStockByGoods(); });
     db_.exec(
         u"INSERT INTO Kc_Sljezz (QJ, SPBH, LRSL, LRJE, LCSL) "

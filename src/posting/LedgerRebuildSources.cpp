@@ -86,14 +86,14 @@ QList<RebuildSource> build() {
     t.transfer = true;
     t.renumbered = u"h.DJLB = 0"_qs;
     t.selection = u"h.DJZT = 1 AND h.DJLB IN (0, 1)"_qs;
-    t.receipt = false;
+    t.movement = LedgerMovement::Issue;
     t.warehouse = u"h.DCHW"_qs;
     t.movementKind = u"调出"_qs;
     t.marker = u"1"_qs;
     t.summary = u"'[' || %1 || ']调拨出库'"_qs.arg(leftOfKind(6));
     s << t;
     t.selection = u"h.DJZT = 1 AND h.DJLB IN (0, 2)"_qs;
-    t.receipt = true;
+    t.movement = LedgerMovement::Receipt;
     t.warehouse = u"h.HWMC"_qs;
     t.movementKind = u"调入"_qs;
     t.marker = u"0"_qs;
@@ -103,7 +103,7 @@ QList<RebuildSource> build() {
     // 5 sales
     r = sale;
     r.selection = u"h.XSZT = 1 AND h.XSLB = 0"_qs;
-    r.receipt = false;
+    r.movement = LedgerMovement::Issue;
     r.quantityOnly = true;
     r.movementKind = u"销售"_qs;
     r.marker = u"1"_qs;
@@ -115,7 +115,7 @@ QList<RebuildSource> build() {
     // 6 purchase returns
     r = purchase;
     r.selection = u"h.JHZT = 1 AND h.JHLB = 1"_qs;
-    r.receipt = false;
+    r.movement = LedgerMovement::Issue;
     r.quantityOnly = true;
     r.movementKind = u"进退"_qs;
     r.marker = u"0"_qs;
@@ -127,7 +127,7 @@ QList<RebuildSource> build() {
     // 7 stock issues
     r = stock;
     r.selection = u"h.DJZT = 1 AND h.DJLB = 1"_qs;
-    r.receipt = false;
+    r.movement = LedgerMovement::Issue;
     r.quantityOnly = true;
     r.movementKind = u"内出"_qs;
     r.marker = u"0"_qs;

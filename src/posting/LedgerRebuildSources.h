@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "posting/StockLedgerPosting.h"
+
 namespace jinlv {
 
 // One step of the ledger rebuild: the approved documents of one kind dated in the open period, and how their
@@ -11,13 +13,13 @@ namespace jinlv {
 struct RebuildSource {
     enum class Voucher { None, Trade, StockHeader };
 
-    QString header;       // header table, alias h
-    QString lines;        // line table, alias m
-    QString number;       // document number column of both
-    QString date;         // document date column of the header
-    QString selection;    // approved and of this kind, on h
-    bool receipt = true;  // receipt (LRSL, LRJE) or issue (LCSL)
-    QString warehouse;    // the ledger key's warehouse
+    QString header;                                     // header table, alias h
+    QString lines;                                      // line table, alias m
+    QString number;                                     // document number column of both
+    QString date;                                       // document date column of the header
+    QString selection;                                  // approved and of this kind, on h
+    LedgerMovement movement = LedgerMovement::Receipt;  // receipt (LRSL, LRJE) or issue (LCSL)
+    QString warehouse;                                  // the ledger key's warehouse
     QString stockAmount;  // Kc_Sljezz's received amount per line; empty: the step does not touch Kc_Sljezz
     bool quantityOnly = false;  // an issue that still posts its quantity to Kc_Sljezz
     QString renumbered;  // which documents get their line groups renumbered: "TRUE" (all) or a condition on h
