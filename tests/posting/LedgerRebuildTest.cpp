@@ -48,6 +48,7 @@ TEST_F(LedgerRebuildTest, EverySourcePostsInItsDirectionAndOpeningBalancesStay) 
     test::AddStockRow(db(), 0, u"门店"_qs, u"A"_qs, 50, 10, 999, 999, 999);
     test::AddGoodsRow(db(), 0, u"A"_qs, 50, 500, 999, 999, 999);
     test::AddStockRow(db(), 200411, u"门店"_qs, u"A"_qs, 1, 1, 1, 1, 1);  // a filed row is never touched
+    test::AddStockRow(db(), 0, u"门店"_qs, u"GONE"_qs, 7, 1, 9, 9, 9);    // movements no document explains
 
     test::AddPurchase(db(), u"JH1"_qs, 0, kDay, true, {{u"A"_qs, 3, 10, 28}});  // JE 28, quantity × price 30
     test::AddSale(db(), u"XT1"_qs, 1, kDay, true, {{u"A"_qs, 2, 12, 25}});
@@ -67,6 +68,7 @@ TEST_F(LedgerRebuildTest, EverySourcePostsInItsDirectionAndOpeningBalancesStay) 
     // By goods the purchase and stock receipts are valued at quantity × price: 30 + 25 + 20 + 48.
     EXPECT_EQ(byGoods(u"A"_qs), (QList<double>{15, 123, 10, 50}));
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT LRSL FROM Kc_Kczz WHERE QJ = 200411"_qs).toDouble(), 1);
+    EXPECT_EQ(stock(u"GONE"_qs), (QList<double>{0, 0, 0, 7}));
 
     // Running it again gives the same ledgers.
     const QStringList once = test::PeriodState(db());
