@@ -17,7 +17,9 @@
 #include "posting/ui/LedgerTidyDialog.h"
 #include "posting/ui/MonthEndWindow.h"
 #include "posting/ui/ReverseClosingDialog.h"
+#include "shell/ui/DispatchTable.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/ScreenRegistry.h"
 #include "store/Database.h"
 #include "store/Session.h"
 #include "ui/WidgetTestSupport.h"
@@ -164,6 +166,20 @@ TEST_F(PeriodWindowsTest, RebuildWindowRebuildsOrTidiesAndTheBackupIsOneClick) {
     click(&again, u"Command3"_qs);
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz"_qs).toInt(), 1);
+}
+
+TEST_F(PeriodWindowsTest, TheBookMenuAndTheDesktopOpenThePeriodWindows) {
+    ScreenRegistry registry;
+    RegisterPostingScreens(registry);
+    for (const QString& function :
+         {u"每月结转"_qs, u"反结帐"_qs, u"数据修正"_qs, u"启用系统"_qs, u"重建系统"_qs}) {
+        const DispatchEntry* entry = FindDispatchEntry(function);
+        ASSERT_NE(entry, nullptr) << function.toStdString();
+        std::unique_ptr<QWidget> screen(registry.create(entry->formName, *session, nullptr));
+        ASSERT_NE(screen, nullptr) << function.toStdString();
+        EXPECT_EQ(screen->objectName(), entry->formName);
+    }
+    EXPECT_TRUE(registry.has(u"FrmfzglClearZb"_qs));
 }
 
 }  // namespace
