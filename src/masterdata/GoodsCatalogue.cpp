@@ -65,7 +65,11 @@ RowSet GoodsStock(const Database& db, const QString& code) {
 }
 
 QString StockText(const QVariant& quantity) {
-    return QString::number(Round4(quantity));
+    // Four decimals at most, written out in full (never as 1.23457e+06), without trailing zeros.
+    QString text = QString::number(double(Round4(quantity)), 'f', 4);
+    while (text.endsWith(u'0')) text.chop(1);
+    if (text.endsWith(u'.')) text.chop(1);
+    return text == u"-0"_qs ? u"0"_qs : text;
 }
 
 double PickQuantity(const QString& typed) {

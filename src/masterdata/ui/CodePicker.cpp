@@ -69,9 +69,8 @@ bool CodePicker::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CodePicker::lookUpTypedCode() {
-    // Only a code the operator changed is looked up: leaving an untouched box raises nothing again.
-    if (kind_ == Kind::Goods || !box_->isModified() || box_->text().isEmpty()) return;
-    box_->setModified(false);
+    // Every leaving of a box with text in it looks the code up, changed or not.
+    if (kind_ == Kind::Goods || box_->isReadOnly() || box_->text().isEmpty()) return;
     std::optional<Row> row;
     try {
         row = kind_ == Kind::Customer ? FindCustomer(db_, box_->text()) : FindSupplier(db_, box_->text());
@@ -80,6 +79,8 @@ void CodePicker::lookUpTypedCode() {
         return;
     }
     if (!row) {
+        // Nothing of the record chosen before stays behind an emptied box.
+        chosen_ = Row();
         box_->clear();
         return;
     }

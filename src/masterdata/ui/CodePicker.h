@@ -14,7 +14,8 @@ class EllipsisButton;
 // A code box with a "..." button on its right, the common part of the customer, supplier and goods pickers.
 // The button opens the record query list on the picker's query (pick one row); a choice reads the whole
 // record into Rs_Frm, raises the picker's event and puts the code in the box. The customer and supplier boxes
-// also look a typed code up when the operator leaves the box after changing it.
+// also look a typed code up whenever the operator leaves the box with text in it; a code that is not found
+// empties the box and Rs_Frm.
 class CodePicker : public QWidget {
     Q_OBJECT
 public:

@@ -15,7 +15,9 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "masterdata/ui/GoodsListModel.h"
 #include "store/Database.h"
@@ -28,15 +30,45 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kQuantityColumn = 4;
 
-// The edit box over a pick row's quantity: the value fully selected, every change written into the cell.
+// A double click on the edit box: the first click of it opened the box over the quantity, so the second
+// arrives at the box rather than at the pick list.
+class DoubleClickWatcher : public QObject {
+public:
+    DoubleClickWatcher(QWidget* box, std::function<void()> action)
+        : QObject(box), action_(std::move(action)) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(watched, event);
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// The edit box over a pick row's quantity: the value fully selected, every change written into the cell. A
+// double click on it removes the pick row, as on any other cell of the row.
 class QuantityDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QuantityDelegate(std::function<void(int row)> removeRow, QObject* parent)
+        : QStyledItemDelegate(parent), removeRow_(std::move(removeRow)) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(u"Text3"_qs);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, edit] { const_cast<QuantityDelegate*>(this)->commitData(edit); });
+        const QPersistentModelIndex row(index);
+        new DoubleClickWatcher(edit, [this, row] {
+            // After the event: the row's removal also removes the box that received it.
+            QTimer::singleShot(0, this, [this, row] {
+                if (row.isValid()) removeRow_(row.row());
+            });
+        });
         return edit;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -47,6 +79,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         model->setData(index, QString::number(PickQuantity(static_cast<QLineEdit*>(editor)->text())));
     }
+
+private:
+    std::function<void(int row)> removeRow_;
 };
 
 }  // namespace
@@ -84,7 +119,8 @@ GoodsCatalogueDialog::GoodsCatalogueDialog(Database& db, QWidget* parent) : QDia
     picks_ = new QTableWidget(0, 5, this);
     picks_->setObjectName(u"MSFlexGrid3"_qs);
     setUpGrid(picks_, {0, 1200, 1200, 1000, 1000});
-    picks_->setItemDelegateForColumn(kQuantityColumn, new QuantityDelegate(picks_));
+    picks_->setItemDelegateForColumn(kQuantityColumn,
+                                     new QuantityDelegate([this](int row) { removePick(row); }, picks_));
     picks_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(picks_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == kQuantityColumn)
@@ -92,9 +128,7 @@ GoodsCatalogueDialog::GoodsCatalogueDialog(Database& db, QWidget* parent) : QDia
         else
             picks_->selectRow(row);
     });
-    connect(picks_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (column != kQuantityColumn) removePick(row);
-    });
+    connect(picks_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { removePick(row); });
     // The edit box goes when the list scrolls.
     connect(picks_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         QWidget* focused = QApplication::focusWidget();

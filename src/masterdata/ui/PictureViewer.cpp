@@ -29,7 +29,7 @@ void PictureViewer::fit() {
     if (original_.isNull())
         picture_->clear();
     else
-        picture_->setPixmap(original_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        picture_->setPixmap(original_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void PictureViewer::resizeEvent(QResizeEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,6 +93,8 @@ GroupRightsDialog::GroupRightsDialog(Database& db, Mode mode, const QString& gro
             [this] { RunReportingFailures(this, [this] { saveGroup(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &GroupRightsDialog::toggleCell);
+    // The keyboard toggles the current right as a double click does.
+    grid_->installEventFilter(this);
 
     if (mode_ == Mode::Edit) {
         name_->setText(group_);
@@ -119,6 +122,17 @@ void GroupRightsDialog::fillGrid() {
             }
         }
     }
+}
+
+bool GroupRightsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            toggleCell(grid_->currentRow(), grid_->currentColumn());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void GroupRightsDialog::toggleCell(int row, int column) {

@@ -32,6 +32,9 @@ public:
     void addGroup();
     void saveGroup();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillGrid();
 

@@ -206,11 +206,8 @@ void CommandDispatcher::runReportFamily(const DispatchEntry& entry, const QStrin
     delete selection;
     if (!confirmed || !registry_.has(entry.report.windowForm)) return;
 
-    // One window per report form: a new selection replaces the report that is open.
-    if (QMdiSubWindow* open = openWindowOf(entry.report.windowForm)) {
-        open->setAttribute(Qt::WA_DeleteOnClose);
-        open->close();
-    }
+    // Each confirmed selection opens a report window of its own, beside those already open (a daily report
+    // and a customer summary of the same family side by side).
     if (QWidget* window = create(entry.report.windowForm, area_, entry.functionName, handed))
         host(entry.report.windowForm, window, true);
 }

@@ -12,6 +12,7 @@
 
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/DesktopWindow.h"
+#include "shell/ui/LockedBoxLook.h"
 #include "shell/ui/LoginDialog.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ReportFailures.h"
@@ -32,6 +33,7 @@ MainWindow::MainWindow(Session* session, const ScreenRegistry& registry, const S
                        QWidget* parent)
     : QMainWindow(parent), session_(session), registry_(registry), options_(options) {
     InitUiResources();
+    InstallLockedBoxLook();
     setObjectName(u"MDIForm1"_qs);
     setWindowTitle(DefaultCaption());
     setWindowIcon(QIcon(u":/icons/app.svg"_qs));

@@ -101,6 +101,31 @@ TEST_F(CatalogueDialogTest, SearchesShowsStockAndCollectsPicks) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(CatalogueDialogTest, ADoubleClickOnAPickRowsQuantityRemovesTheRow) {
+    GoodsCatalogueDialog dialog(db());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTableView* goods = dialog.goodsGrid();
+    goods->setFocus();
+    goods->setCurrentIndex(goods->model()->index(0, 1));
+    QTest::keyClick(goods, Qt::Key_Space);
+    QTest::keyClick(goods, Qt::Key_Space);
+    QTableWidget* picks = dialog.pickGrid();
+    ASSERT_EQ(picks->rowCount(), 2);
+
+    // The first click of the double click opens the edit box over the quantity; the second arrives at
+    // whatever is under the pointer then, as the window system delivers it.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    const QPoint at = picks->visualRect(picks->model()->index(0, 4)).center();
+    QTest::mouseClick(picks->viewport(), Qt::LeftButton, {}, at);
+    QWidget* under = picks->viewport()->childAt(at);
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(under)) << "the quantity's edit box is open";
+    QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(picks->viewport(), at));
+    QApplication::processEvents();
+    ASSERT_EQ(picks->rowCount(), 1);
+    EXPECT_EQ(picks->item(0, 1)->text(), u"A1002"_qs);
+}
+
 TEST_F(CatalogueDialogTest, CategoryNarrowsTheList) {
     GoodsCatalogueDialog dialog(db());
     auto* category = dialog.findChild<QComboBox*>(u"Combo1"_qs);

@@ -113,6 +113,20 @@ TEST_F(PickerTest, LeavingTheBoxLooksTheTypedCodeUp) {
     EXPECT_EQ(picker->UCKH(), QString());
     EXPECT_EQ(notices.texts(), QStringList{u"客户编号尚未记录 ,请在客户档案中添加此客户"_qs});
     EXPECT_EQ(shown.count(), 1);
+    EXPECT_FALSE(picker->Rs_Frm().has(u"KHMC"_qs)) << "the customer found before is gone with the code";
+
+    // Leaving the box with a code in it looks it up again, changed or not.
+    picker->textBox()->setFocus();
+    QTest::keyClicks(picker->textBox(), u"K01"_qs);
+    host.leave();
+    EXPECT_EQ(shown.count(), 2);
+    picker->textBox()->setFocus();
+    host.leave();
+    EXPECT_EQ(shown.count(), 3);
+    EXPECT_EQ(picker->Rs_Frm().text(u"KHMC"_qs), u"一号客户"_qs);
+    picker->textBox()->clear();
+    host.leave();
+    EXPECT_EQ(shown.count(), 3) << "an empty box is not looked up";
 }
 
 TEST_F(PickerTest, SupplierAndGoodsPickersOpenTheirOwnQueries) {

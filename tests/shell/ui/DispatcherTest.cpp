@@ -222,9 +222,9 @@ TEST_F(DispatcherTest, ReportFamiliesHandTheSelectionToTheReportWindow) {
     }
     EXPECT_EQ(last().formName, u"FrmXs_RepXsPh"_qs);
 
-    // A second report of the same family replaces the open window.
+    // A second report of the same family opens beside the first, which stays as it was.
     dispatcher->dispatch(u"销货报表"_qs, u"销售日报表"_qs);
-    EXPECT_EQ(openChildren().count(u"FrmXs_RepXshzsp"_qs), 1);
+    EXPECT_EQ(openChildren().count(u"FrmXs_RepXshzsp"_qs), 2);
 }
 
 TEST_F(DispatcherTest, AnUnconfirmedSelectionOpensNoReport) {
