@@ -79,6 +79,13 @@ QString RecordQuery::valueText(int record, int column) const {
     const int type = columns_.at(column - 1).FieldType;
     if (type == FieldDate || v.metaType().id() == QMetaType::QDate) return DateToYmd(stored::toDate(v));
     if (type == FieldCurrency) return FormatMoney(v, amountDecimals_);
+    // Yes/no columns read as the screens show them: the sex as 男/女, any other as 是/否.
+    if (type == FieldYesNo) {
+        const bool yes = stored::toFlag(v);
+        if (columns_.at(column - 1).FieldName.compare(u"XB"_qs, Qt::CaseInsensitive) == 0)
+            return yes ? u"男"_qs : u"女"_qs;
+        return yes ? u"是"_qs : u"否"_qs;
+    }
     return stored::toText(v);
 }
 

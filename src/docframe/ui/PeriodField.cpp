@@ -29,6 +29,10 @@ PeriodField::PeriodField(QWidget* parent) : QWidget(parent) {
     recompute();
 }
 
+PeriodField::PeriodField(const LoginContext& context, QWidget* parent) : PeriodField(parent) {
+    showOpenPeriod(context);
+}
+
 void PeriodField::showOpenPeriod(const LoginContext& context) {
     year_->setValue(context.PeriodYear.trimmed().toInt());
     period_->setValue(context.PeriodMonth);

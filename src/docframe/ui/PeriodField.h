@@ -13,6 +13,9 @@ struct LoginContext;
 class PeriodField : public QWidget {
     Q_OBJECT
 public:
+    // Shows the open period of `context` from the start.
+    explicit PeriodField(const LoginContext& context, QWidget* parent = nullptr);
+    // Without a login context: the caller shows the period with showOpenPeriod().
     explicit PeriodField(QWidget* parent = nullptr);
 
     // Shows the open period of the login context.

@@ -60,7 +60,10 @@ public:
             edit->setText(text);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
+        if (index.column() == ConditionBuilder::Field) {
+            // Every choice from the field list counts, the same field again included.
+            builder_->chooseField(index.row(), static_cast<QComboBox*>(editor)->currentText());
+        } else if (auto* combo = qobject_cast<QComboBox*>(editor))
             model->setData(index, combo->currentText());
         else if (auto* edit = qobject_cast<QLineEdit*>(editor))
             model->setData(index, edit->text());
@@ -146,7 +149,17 @@ void ConditionBuilder::cellChanged(int row, int column) {
         const QSignalBlocker block(grid_);
         op->setText(QString());
     }
-    if (row == grid_->rowCount() - 1) appendRow();
+    // A field written by any other way than the field list: the row after it is there for the next one.
+    if (!choosingField_ && row == grid_->rowCount() - 1) appendRow();
+}
+
+void ConditionBuilder::chooseField(int row, const QString& caption) {
+    if (row < 0 || row >= grid_->rowCount()) return;
+    choosingField_ = true;
+    grid_->item(row, Field)->setText(caption);
+    choosingField_ = false;
+    // Leaving the field list with a field in it appends a new row, each time.
+    if (!caption.isEmpty()) appendRow();
 }
 
 QVector<ConditionRow> ConditionBuilder::rows() const {

@@ -36,11 +36,14 @@ public:
 
     // "确定": a value that does not fit its field is refused with a message naming the field.
     void confirm();
+    // The field list left with `caption` chosen in `row`: the field is written and a new row appended.
+    void chooseField(int row, const QString& caption);
 
 private:
     void appendRow();
     void cellChanged(int row, int column);
 
+    bool choosingField_ = false;
     const Dialect& dialect_;
     QTableWidget* grid_;
 };

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -35,6 +36,8 @@ RecordQueryList::RecordQueryList(Database& db, QWidget* parent) : QDialog(parent
     grid_->horizontalHeader()->setFixedHeight(400 / kTwipsPerPixel);
     grid_->horizontalHeader()->setDefaultSectionSize(1000 / kTwipsPerPixel);
     connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& i) { chooseRow(i.row()); });
+    // Enter on the grid chooses the row under the cursor, as a click does.
+    grid_->installEventFilter(this);
 
     sortMethods_ = new QComboBox(this);
     sortMethods_->setObjectName(u"Combo2"_qs);
@@ -50,6 +53,11 @@ RecordQueryList::RecordQueryList(Database& db, QWidget* parent) : QDialog(parent
     okButton->setObjectName(u"CmdOK"_qs);
     auto* cancelButton = new QPushButton(tr("&C 取消"), this);
     cancelButton->setObjectName(u"CmdCancel"_qs);
+    // No button answers Enter for the dialog: Enter belongs to the grid.
+    for (QPushButton* b : {sortButton, findButton, okButton, cancelButton}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(sortButton, &QPushButton::clicked, this, &RecordQueryList::sortGrid);
     connect(findButton, &QPushButton::clicked, this, &RecordQueryList::openConditions);
     connect(okButton, &QPushButton::clicked, this, &RecordQueryList::confirm);
@@ -84,7 +92,6 @@ void RecordQueryList::load() {
         notify(NoticeIcon::Warning, e.fullText());
         return;
     }
-    grid_->setColumnWidth(0, 400 / kTwipsPerPixel);
     sortFields_->clear();
     sortFields_->addItems(query_.headers());
     sortFields_->setCurrentIndex(-1);
@@ -103,7 +110,34 @@ void RecordQueryList::refill() {
         return;
     }
     model_->endChange();
+    fitColumns();
     if (query_.rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
+}
+
+void RecordQueryList::fitColumns() {
+    QHeaderView* header = grid_->horizontalHeader();
+    header->setStretchLastSection(false);
+    grid_->resizeColumnsToContents();
+    // No column wider than half the grid, and the grid's width used when the columns leave room.
+    const int room = grid_->viewport()->width() > 100 ? grid_->viewport()->width() : width() - 40;
+    int total = 0;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (grid_->columnWidth(c) > room / 2) grid_->setColumnWidth(c, room / 2);
+        total += grid_->columnWidth(c);
+    }
+    header->setStretchLastSection(total < room);
+}
+
+bool RecordQueryList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QModelIndex current = grid_->currentIndex();
+            if (current.isValid()) chooseRow(current.row());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int RecordQueryList::selectedRow() const {

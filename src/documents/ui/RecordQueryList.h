@@ -53,7 +53,13 @@ public:
 Q_SIGNALS:
     void BrushCx();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The columns as wide as their contents, within the dialog.
+    void fitColumns();
+
     void refill();
 
     Database& db_;

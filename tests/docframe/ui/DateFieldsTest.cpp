@@ -36,11 +36,12 @@ TEST(DateFieldWidget, ReadsBackYearMonthDayAndIsReadOnlyWhileBrowsing) {
 }
 
 TEST(PeriodFieldWidget, KeyIsYearAndTwoDigitPeriod) {
-    PeriodField field;
     LoginContext context;
     context.PeriodYear = u"2004"_qs;
     context.PeriodMonth = 11;
-    field.showOpenPeriod(context);
+    PeriodField field(context);  // the open period from the start
+    EXPECT_EQ(field.findChild<QSpinBox*>(u"Text1"_qs)->value(), 2004);
+    EXPECT_EQ(field.findChild<QSpinBox*>(u"Text2"_qs)->value(), 11);
     EXPECT_EQ(field.str_kjq(), u"200411"_qs);
     QSignalSpy changed(&field, &PeriodField::changed);
     field.findChild<QSpinBox*>(u"Text2"_qs)->setValue(3);

@@ -162,5 +162,92 @@ TEST_F(QueryListTest, ConditionBuilderRefusesAValueThatDoesNotFitAndOffersOperat
     EXPECT_EQ(builder.Str_PWhere.text, u"( JcxxZY.GYRQ BETWEEN ? AND ?)"_qs);
 }
 
+TEST_F(QueryListTest, EnterChoosesTheRowUnderTheCursorNotTheSortButton) {
+    QStringList told;
+    ScopedMessageAnswerer answerer([&](const Notice& n, bool) {
+        told << n.text;
+        return true;
+    });
+    ScopedNoticeHandler notices([&](const Notice& n) { told << n.text; });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto list = openList(1);
+        QApplication::setActiveWindow(list.get());
+        QTableView* g = grid(*list);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(2, 1));
+        QTest::keyClick(g, key);
+        EXPECT_EQ(list->C_FrmCol_GetIndex, QVariantList{3});
+        EXPECT_EQ(list->result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(told.isEmpty()) << told.join(u" | "_qs).toStdString();
+
+    // The navigator's mode: Enter raises BrushCx on the row.
+    auto list = openList(4);
+    int brushed = 0;
+    QObject::connect(list.get(), &RecordQueryList::BrushCx, [&] { ++brushed; });
+    grid(*list)->setFocus();
+    grid(*list)->setCurrentIndex(grid(*list)->model()->index(1, 1));
+    QTest::keyClick(grid(*list), Qt::Key_Return);
+    EXPECT_EQ(brushed, 1);
+    EXPECT_EQ(list->selectedRow(), 2);
+}
+
+TEST_F(QueryListTest, ColumnsFitTheirContentsAndCodedColumnsShowTheirWords) {
+    db().exec(u"INSERT INTO JcxxZY (GZBH, ZYXM, XB) VALUES ('E1', '张三丰', ?), ('E2', '李四', ?)"_qs,
+              {true, false});
+    auto list = std::make_unique<RecordQueryList>(db());
+    list->CXMC = u"职员信息查询"_qs;
+    list->F_Order = u" ORDER BY JcxxZY.GZBH"_qs;
+    list->Int_MSelect = 1;
+    list->show();
+    list->load();
+    QTableView* g = grid(*list);
+    QAbstractItemModel* m = g->model();
+    int sex = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == u"性别"_qs) sex = c;
+    ASSERT_GE(sex, 0);
+    EXPECT_EQ(m->index(0, sex).data().toString(), u"男"_qs);
+    EXPECT_EQ(m->index(1, sex).data().toString(), u"女"_qs);
+
+    int total = 0;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        SCOPED_TRACE(m->headerData(c, Qt::Horizontal).toString().toStdString());
+        total += g->columnWidth(c);
+        const int needed = g->fontMetrics().horizontalAdvance(m->headerData(c, Qt::Horizontal).toString());
+        EXPECT_GE(g->columnWidth(c), needed) << "the caption is not cut";
+        for (int r = 0; r < m->rowCount(); ++r)
+            EXPECT_GE(g->columnWidth(c),
+                      g->fontMetrics().horizontalAdvance(m->index(r, c).data().toString()));
+    }
+    EXPECT_GE(total, g->viewport()->width() - 2) << "no empty third of the grid";
+}
+
+TEST_F(QueryListTest, EveryChoiceFromTheFieldListAppendsARow) {
+    ConditionBuilder builder(db().dialect());
+    builder.RS_Cx = LoadQueryColumns(db(), u"职员信息查询"_qs);
+    builder.IniBank();
+    builder.show();
+    QApplication::setActiveWindow(&builder);
+    QTableWidget* g = builder.grid();
+    const QString field = builder.fieldCaptions().first();
+    auto choose = [&](int row) {
+        g->setCurrentCell(row, ConditionBuilder::Field);
+        g->editItem(g->item(row, ConditionBuilder::Field));
+        auto* list = g->findChild<QComboBox*>(u"Combo1"_qs);
+        ASSERT_NE(list, nullptr);
+        list->setCurrentIndex(list->findText(field));
+        QTest::keyClick(list, Qt::Key_Return);  // the view commits and closes the list after the key
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    choose(0);
+    EXPECT_EQ(g->rowCount(), 2);
+    choose(0);
+    EXPECT_EQ(g->rowCount(), 3) << "the same field chosen again adds a row too";
+    EXPECT_EQ(g->item(0, ConditionBuilder::Field)->text(), field);
+    EXPECT_EQ(g->item(2, ConditionBuilder::Connector)->text(), u"或者"_qs);
+}
+
 }  // namespace
 }  // namespace jinlv
