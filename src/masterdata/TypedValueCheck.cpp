@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "masterdata/RecordFields.h"
+
 namespace jinlv {
 
 QDate ReadTypedDate(const QString& typed) {
@@ -16,27 +18,26 @@ QDate ReadTypedDate(const QString& typed) {
 }
 
 bool IsTypedNumber(const QString& typed) {
-    static const QRegularExpression number(u"^[+-]?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d*)?$|^[+-]?\\.\\d+$"_qs);
+    static const QRegularExpression number(u"^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"_qs);
     return number.match(typed.trimmed()).hasMatch();
 }
 
-Outcome CheckTypedValue(const TypedValue& value) {
+TypedValueVerdict CheckTypedValue(const TypedValue& value) {
+    using Kind = TypedValueVerdict::Kind;
     const QString text = value.text.trimmed();
-    if (text.isEmpty()) return Outcome::done();
+    if (text.isEmpty()) return {};
     switch (value.kind) {
-        case TypedValue::Kind::Number:
-            if (IsTypedNumber(text)) return Outcome::done();
-            return Outcome::refused(
-                QStringLiteral("%1“%2”不是一个数字，请重新输入。").arg(value.caption, value.text),
-                NoticeIcon::Warning);
+        case TypedValue::Kind::Amount:
+            if (IsTypedNumber(text)) return {};
+            return {Kind::Confirm, QStringLiteral("%1“%2”不是一个数字，将按 %3 保存。是否继续？")
+                                       .arg(value.caption, value.text, NumberText(LeadingNumberOf(text)))};
         case TypedValue::Kind::Date:
-            if (ReadTypedDate(text).isValid()) return Outcome::done();
-            return Outcome::refused(
-                QStringLiteral("%1“%2”不是一个有效的日期，请按“年/月/日”输入，例如 2024/03/01。")
-                    .arg(value.caption, value.text),
-                NoticeIcon::Warning);
+            if (ReadTypedDate(text).isValid()) return {};
+            return {Kind::Refused,
+                    QStringLiteral("%1“%2”不是一个有效的日期，请按“年/月/日”输入，例如 2024/03/01。")
+                        .arg(value.caption, value.text)};
     }
-    return Outcome::done();
+    return {};
 }
 
 }  // namespace jinlv

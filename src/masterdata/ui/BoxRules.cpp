@@ -6,17 +6,22 @@
 #include <QTimer>
 
 #include "masterdata/RecordFields.h"
+#include "shell/ui/MessageBoxes.h"
 
 namespace jinlv::BoxRules {
 
 namespace {
 
+const QString kLeaveRuleName = u"BoxRules.OnLeave"_qs;
+
 class FocusWatcher : public QObject {
 public:
     FocusWatcher(QWidget* box, QEvent::Type type, std::function<void()> action)
         : QObject(box), type_(type), action_(std::move(action)) {
+        if (type == QEvent::FocusOut) setObjectName(kLeaveRuleName);
         box->installEventFilter(this);
     }
+    void run() { action_(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -71,6 +76,35 @@ void SelectAllOnFocus(QLineEdit* box) {
     // Selected after the focus-in handling, which would otherwise place the cursor where the click was.
     new FocusWatcher(box, QEvent::FocusIn,
                      [box] { QTimer::singleShot(0, box, [box] { box->selectAll(); }); });
+}
+
+void ApplyLeaveRules(QWidget* root) {
+    // Only the watchers of the rules "on leaving" carry this name.
+    for (QObject* rule : root->findChildren<QObject*>(kLeaveRuleName))
+        static_cast<FocusWatcher*>(rule)->run();
+}
+
+bool AcceptTypedValues(QWidget* screen, const QList<QPair<QWidget*, TypedValue>>& values) {
+    for (const auto& [box, value] : values) {
+        const TypedValueVerdict verdict = CheckTypedValue(value);
+        bool accepted = true;
+        switch (verdict.kind) {
+            case TypedValueVerdict::Kind::Accepted:
+                break;
+            case TypedValueVerdict::Kind::Confirm:
+                accepted = AskYesNo(screen, verdict.text);
+                break;
+            case TypedValueVerdict::Kind::Refused:
+                ShowMessage(screen, NoticeIcon::Warning, verdict.text);
+                accepted = false;
+                break;
+        }
+        if (accepted) continue;
+        box->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->selectAll();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace jinlv::BoxRules

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <functional>
+
+#include "masterdata/TypedValueCheck.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -21,6 +25,14 @@ void CutWhileTyping(QLineEdit* box, int limit);
 void PostalCodeOnLeave(QLineEdit* box);
 // The whole text is selected whenever the box receives the focus.
 void SelectAllOnFocus(QLineEdit* box);
+// Runs now the rules "on leaving" of every box inside `root`, as if each box had lost the focus: a save
+// from the keyboard (Alt+S) leaves the focus where it was, and the rules must hold for what is saved.
+void ApplyLeaveRules(QWidget* root);
+
+// Checks the typed amounts and dates before a save. An amount with more than a number in it is stored as
+// its leading number only after the operator agrees; a date that cannot be read is refused. Otherwise the
+// focus goes to that box with its text selected (the text stays as typed) and the answer is false.
+bool AcceptTypedValues(QWidget* screen, const QList<QPair<QWidget*, TypedValue>>& values);
 
 }  // namespace BoxRules
 }  // namespace jinlv

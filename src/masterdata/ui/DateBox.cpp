@@ -1,5 +1,7 @@
 #include "masterdata/ui/DateBox.h"
 
+#include "masterdata/TypedValueCheck.h"
+
 namespace jinlv {
 
 DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
@@ -8,14 +10,7 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 QDate DateBox::date() const {
-    const QString text = this->text().trimmed();
-    if (text.isEmpty()) return {};
-    for (const QString& format :
-         {u"yyyy-MM-dd"_qs, u"yyyy-M-d"_qs, u"yyyy/M/d"_qs, u"yyyyMMdd"_qs, u"yyyy.M.d"_qs}) {
-        const QDate d = QDate::fromString(text, format);
-        if (d.isValid()) return d;
-    }
-    return {};
+    return ReadTypedDate(text());
 }
 
 void DateBox::setDate(const QDate& date) {

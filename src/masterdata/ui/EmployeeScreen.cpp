@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "masterdata/ui/BoxRules.h"
 #include "masterdata/ui/DateBox.h"
 #include "masterdata/ui/LookupCombo.h"
 #include "masterdata/ui/PicturePanel.h"
@@ -192,11 +193,29 @@ void EmployeeScreen::setEditable(bool on) {
     female_->setEnabled(on);
 }
 
+bool EmployeeScreen::acceptTyped() {
+    using Kind = TypedValue::Kind;
+    BoxRules::ApplyLeaveRules(body());
+    return BoxRules::AcceptTypedValues(this, {{birth_, {Kind::Date, tr("出生日期"), birth_->text()}},
+                                              {salary_, {Kind::Amount, tr("工资"), salary_->text()}},
+                                              {bonus_, {Kind::Amount, tr("奖金"), bonus_->text()}},
+                                              {joined_, {Kind::Date, tr("到职日期"), joined_->text()}},
+                                              {left_, {Kind::Date, tr("离职日期"), left_->text()}}});
+}
+
 void EmployeeScreen::saveNew() {
+    if (!acceptTyped()) {
+        navigator().C_EnvCancle(false);
+        return;
+    }
     writeNewRecord(number_->text(), EmployeeFieldsToWrite(entry()));
 }
 
 void EmployeeScreen::saveEdit() {
+    if (!acceptTyped()) {
+        navigator().C_EnvCancle(false);
+        return;
+    }
     ApplyFields(navigator().C_RS(), EmployeeFieldsToWrite(entry()));
 }
 

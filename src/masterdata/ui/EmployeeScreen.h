@@ -23,6 +23,8 @@ public:
     EmployeeEntry entry() const;
 
 private:
+    // The leave rules applied and the typed dates and amounts checked; false refuses the save.
+    bool acceptTyped();
     void showFields() override;
     void showBlank() override;
     void setEditable(bool on) override;

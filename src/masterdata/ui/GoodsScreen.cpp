@@ -109,6 +109,8 @@ void GoodsScreen::showFields() {
 }
 
 void GoodsScreen::showBlank() {
+    // The style number is typed only for a new style; an edit never rewrites it.
+    code_->setReadOnly(navigator().mode() != RecordNavigator::Mode::Adding);
     code_->setText(proposedNumber());
     if (!keepTemplate_->isChecked()) {
         name_->clear();
@@ -123,20 +125,33 @@ void GoodsScreen::showBlank() {
 }
 
 void GoodsScreen::setEditable(bool on) {
-    for (QLineEdit* box : {code_, name_, salesPrice_, purchasePrice_}) box->setReadOnly(!on);
+    for (QLineEdit* box : {name_, salesPrice_, purchasePrice_}) box->setReadOnly(!on);
+    // Locked for an edit as well; a new style unlocks it when its blank record is shown.
+    code_->setReadOnly(true);
     remarks_->setReadOnly(!on);
     picture_->setChangesEnabled(on);
     unit_->PComBoEdit(on);
     brand_->PComBoEdit(on);
 }
 
+bool GoodsScreen::acceptTyped() {
+    BoxRules::ApplyLeaveRules(body());
+    return BoxRules::AcceptTypedValues(
+        this, {{salesPrice_, {TypedValue::Kind::Amount, tr("销售价"), salesPrice_->text()}},
+               {purchasePrice_, {TypedValue::Kind::Amount, tr("进货价"), purchasePrice_->text()}}});
+}
+
 void GoodsScreen::saveNew() {
+    if (!acceptTyped()) {
+        navigator().C_EnvCancle(false);
+        return;
+    }
     writeNewRecord(code_->text(), GoodsFieldsForNew(entry()));
 }
 
 void GoodsScreen::saveEdit() {
     RecordNavigator& nav = navigator();
-    if (code_->text().isEmpty()) {
+    if (!acceptTyped() || code_->text().isEmpty()) {
         nav.C_EnvCancle(false);
         return;
     }

@@ -23,6 +23,8 @@ public:
     GoodsEntry entry() const;
 
 private:
+    // The leave rules applied and the typed prices checked; false refuses the save.
+    bool acceptTyped();
     void showFields() override;
     void showBlank() override;
     void setEditable(bool on) override;
