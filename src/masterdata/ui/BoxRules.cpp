@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "docframe/RecordNavigator.h"
 #include "masterdata/RecordFields.h"
 #include "shell/ui/MessageBoxes.h"
 
@@ -82,6 +83,21 @@ void ApplyLeaveRules(QWidget* root) {
     // Only the watchers of the rules "on leaving" carry this name.
     for (QObject* rule : root->findChildren<QObject*>(kLeaveRuleName))
         static_cast<FocusWatcher*>(rule)->run();
+}
+
+void FocusFirstOpenBox(QWidget* root) {
+    for (QWidget* w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
+        if (!root->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(root->window())) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (auto* line = qobject_cast<QLineEdit*>(w); line && line->isReadOnly()) continue;
+        if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && text->isReadOnly()) continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+void FocusFirstOpenBoxWhenAdding(QWidget* root, const RecordNavigator& navigator) {
+    if (navigator.mode() == RecordNavigator::Mode::Adding) FocusFirstOpenBox(root);
 }
 
 bool AcceptTypedValues(QWidget* screen, const QList<QPair<QWidget*, TypedValue>>& values) {

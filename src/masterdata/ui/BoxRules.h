@@ -12,6 +12,8 @@ class QWidget;
 
 namespace jinlv {
 
+class RecordNavigator;
+
 // The character limits and text rules of the record screens' boxes. A rule "on leaving" runs when the box
 // loses the focus; a typed limit runs on every change.
 namespace BoxRules {
@@ -28,6 +30,12 @@ void SelectAllOnFocus(QLineEdit* box);
 // Runs now the rules "on leaving" of every box inside `root`, as if each box had lost the focus: a save
 // from the keyboard (Alt+S) leaves the focus where it was, and the rules must hold for what is saved.
 void ApplyLeaveRules(QWidget* root);
+
+// Gives the keyboard to the first box inside `root`, in tab order, that takes input (enabled, shown and not
+// locked): where the operator types next after 添加 or 修改.
+void FocusFirstOpenBox(QWidget* root);
+// The same for a screen's blank record, once a new record is being added (not when a list is empty).
+void FocusFirstOpenBoxWhenAdding(QWidget* root, const RecordNavigator& navigator);
 
 // Checks the typed amounts and dates before a save. An amount with more than a number in it is stored as
 // its leading number only after the operator agrees; a date that cannot be read is refused. Otherwise the

@@ -179,6 +179,7 @@ void EmployeeScreen::showBlank() {
     setSex(false, false);
     photo_->setPath(QString());
     showPosition(true);
+    BoxRules::FocusFirstOpenBoxWhenAdding(body(), navigator());
 }
 
 void EmployeeScreen::setEditable(bool on) {
@@ -191,6 +192,7 @@ void EmployeeScreen::setEditable(bool on) {
     position_->PComBoEdit(on);
     male_->setEnabled(on);
     female_->setEnabled(on);
+    if (on) BoxRules::FocusFirstOpenBox(body());
 }
 
 bool EmployeeScreen::acceptTyped() {

@@ -122,6 +122,7 @@ void GoodsScreen::showBlank() {
         brand_->setComBoValue(QString());
     }
     showPosition(true);
+    BoxRules::FocusFirstOpenBoxWhenAdding(body(), navigator());
 }
 
 void GoodsScreen::setEditable(bool on) {
@@ -132,6 +133,7 @@ void GoodsScreen::setEditable(bool on) {
     picture_->setChangesEnabled(on);
     unit_->PComBoEdit(on);
     brand_->PComBoEdit(on);
+    if (on) BoxRules::FocusFirstOpenBox(body());
 }
 
 bool GoodsScreen::acceptTyped() {

@@ -101,12 +101,14 @@ void PartnerScreen::showBlank() {
     for (const PartnerBox& box : settings_.boxes) setBoxText(box.objectName, QString());
     number_->setText(proposedNumber());
     showPosition(true);
+    BoxRules::FocusFirstOpenBoxWhenAdding(body(), navigator());
 }
 
 void PartnerScreen::setEditable(bool on) {
     for (QLineEdit* line : std::as_const(lines_)) line->setReadOnly(!on);
     remarks_->setReadOnly(!on);
     district_->PComBoEdit(on);
+    if (on) BoxRules::FocusFirstOpenBox(body());
 }
 
 void PartnerScreen::saveNew() {
