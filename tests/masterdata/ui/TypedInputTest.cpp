@@ -1,4 +1,5 @@
-// What the operator types on the master record screens: nothing typed is dropped or changed without a word.
+// What the operator types on the master record screens: where the keyboard goes after 添加 and 修改, and
+// that nothing typed is dropped or changed without a word.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -54,19 +55,26 @@ protected:
     std::unique_ptr<QWidget> screen;
 };
 
-TEST_F(TypedInputTest, TheStyleNumberIsTypedOnlyForANewStyle) {
+// After 添加 and 修改 (pressed with the mouse, which gives the bar's button the focus first) the keyboard is
+// in the first box the operator can type into; the style number is typed only for a new style.
+TEST_F(TypedInputTest, AfterAddAndEditTheKeyboardIsInTheFirstOpenBox) {
     db().exec(
         u"INSERT INTO BOMPM (PartNumber, PartName, SPLB, SPYS) VALUES ('A100', '旧款', '(全部)', '全部')"_qs);
     open<GoodsScreen>();
     EXPECT_TRUE(box(u"Text1"_qs)->isReadOnly());
     click(B::Add);
     EXPECT_FALSE(box(u"Text1"_qs)->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), box(u"Text1"_qs)) << "a new style starts with its number";
     click(B::Edit);  // 取消
     click(B::Edit);  // 修改
     EXPECT_TRUE(box(u"Text1"_qs)->isReadOnly()) << "an edit never changes the style number";
-    EXPECT_FALSE(box(u"Text7"_qs)->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), box(u"Text7"_qs)) << "so the name comes first";
     click(B::Edit);  // 取消
     EXPECT_TRUE(box(u"Text1"_qs)->isReadOnly());
+
+    open<EmployeeScreen>();
+    click(B::Add);
+    EXPECT_EQ(QApplication::focusWidget(), box(u"Text1"_qs));
 }
 
 // Each case types one value into a new style or employee and saves: a value that cannot be read is told and
