@@ -45,7 +45,8 @@ bool EmployeePicker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == box_ && event->type() == QEvent::FocusIn) {
         box_->setText(code_);
     } else if (watched == box_ && event->type() == QEvent::FocusOut) {
-        if (box_->isModified())
+        // Every leaving of a box that can be typed into looks its code up, changed or not.
+        if (!locked_)
             lookUpTypedCode();
         else
             box_->setText(name_);

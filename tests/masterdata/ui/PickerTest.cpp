@@ -191,6 +191,12 @@ TEST_F(PickerTest, EmployeePickerShowsTheNameAndKeepsTheCode) {
     EXPECT_EQ(picker->textBox()->text(), u"张三"_qs);
     host.focus(picker->textBox());
     EXPECT_EQ(picker->textBox()->text(), u"E1"_qs);
+    // Left unchanged, the code is looked up again all the same.
+    const int before = int(shown.count());
+    host.leave();
+    EXPECT_EQ(shown.count(), before + 1);
+    EXPECT_EQ(picker->textBox()->text(), u"张三"_qs);
+    host.focus(picker->textBox());
     picker->textBox()->selectAll();
     QTest::keyClicks(picker->textBox(), u"E9"_qs);
     host.leave();
