@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "posting/DocumentKind.h"
+#include "documents/DocumentKind.h"
 #include "store/Outcome.h"
 
 namespace jinlv {

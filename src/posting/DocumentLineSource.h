@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVector>
 
-#include "posting/DocumentKind.h"
+#include "documents/DocumentKind.h"
 #include "posting/StockLedgerPosting.h"
 
 namespace jinlv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "posting/DocumentKind.h"
+#include "documents/DocumentKind.h"
 #include "store/Outcome.h"
 
 namespace jinlv {

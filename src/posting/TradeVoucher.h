@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "posting/DocumentKind.h"
+#include "documents/DocumentKind.h"
 #include "store/Money.h"
 
 namespace jinlv {

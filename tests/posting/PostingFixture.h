@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "TestDatabase.h"
-#include "posting/DocumentKind.h"
+#include "documents/DocumentKind.h"
 
 namespace jinlv::test {
 

@@ -1,4 +1,4 @@
-#include "posting/DocumentKind.h"
+#include "documents/DocumentKind.h"
 
 #include <array>
 
