@@ -1,0 +1,227 @@
+#include "documents/ui/MoneyDocumentScreen.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "docframe/AccountPeriods.h"
+#include "docframe/ui/DateField.h"
+#include "documents/ui/DocumentListToolBar.h"
+#include "documents/ui/DocumentScreenSupport.h"
+#include "masterdata/ui/CustomerPicker.h"
+#include "masterdata/ui/EmployeePicker.h"
+#include "masterdata/ui/SupplierPicker.h"
+#include "store/CommonRoutines.h"
+#include "store/Session.h"
+
+namespace jinlv {
+
+namespace {
+
+DocumentFrameSetup frameSetup(const MoneyDocumentSetup& s) {
+    return {s.rightsFunction, s.selectFrom,   s.order,   s.numberingKind, s.queryTitle,
+            s.title,          u"FzCw_Pzk"_qs, u"SYH"_qs, s.printKind};
+}
+
+QLineEdit* box(QWidget* parent, const QString& objectName) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(objectName);
+    return e;
+}
+
+}  // namespace
+
+MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSetup& setup, QWidget* parent)
+    : DocumentRecordScreen(session, frameSetup(setup), parent), setup_(setup) {
+    setObjectName(setup.objectName);
+    setWindowTitle(setup.title);
+    const bool receipt = setup.kind == DocumentKind::CustomerReceipt;
+    Database& db = session.db();
+
+    QWidget* b = body();
+    toolBar_ = new DocumentListToolBar(false, b);
+    if (receipt) {
+        auto* p = new CustomerPicker(db, b);
+        p->setObjectName(u"UC_KH1"_qs);
+        connect(p, &CustomerPicker::ShowKH, this,
+                [this] { partnerName_->setText(partner_->Rs_Frm().text(u"KHMC"_qs)); });
+        partner_ = p;
+    } else {
+        auto* p = new SupplierPicker(db, b);
+        p->setObjectName(u"UC_KS1"_qs);
+        connect(p, &SupplierPicker::ShowKS, this,
+                [this] { partnerName_->setText(partner_->Rs_Frm().text(u"CSMC"_qs)); });
+        partner_ = p;
+    }
+    partnerName_ = new QLabel(b);
+    partnerName_->setObjectName(u"Lkhmc"_qs);
+    partnerName_->setFrameShape(QFrame::Box);
+    summary_ = box(b, u"Text4"_qs);
+    reference_ = box(b, u"Text7"_qs);
+    amount_ = box(b, u"Tjsje"_qs);
+    business_ = box(b, u"Text2"_qs);
+    date_ = new DateField(b);
+    date_->setObjectName(u"UC_date1"_qs);
+    employee_ = new EmployeePicker(db, b);
+    employee_->setObjectName(u"UC_ZY1"_qs);
+    enteredBy_ = new QLabel(b);
+    enteredBy_->setObjectName(u"Kpryname"_qs);
+    approvedBy_ = new QLabel(b);
+    approvedBy_->setObjectName(u"Shryname"_qs);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto line = [&](const QString& caption, const QString& label, QWidget* w, int span = 3) {
+        grid->addWidget(new QLabel(caption, b), row, 0);
+        grid->addWidget(new QLabel(label, b), row, 1);
+        grid->addWidget(w, row, 2, 1, span);
+        ++row;
+    };
+    line(setup.partnerCaption, setup.partnerLabel, partner_);
+    line(QString(), setup.nameLabel, partnerName_);
+    line(setup.summaryCaption, tr("摘    要"), summary_);
+    line(QString(), setup.referenceLabel, reference_);
+    line(setup.amountCaption, tr("金    额"), amount_);
+    line(tr("单号:"), QString(), business_);
+    line(tr("日期:"), QString(), date_);
+    line(tr("经办人:"), QString(), employee_);
+    grid->addWidget(new QLabel(tr("开票人员："), b), row, 0);
+    grid->addWidget(enteredBy_, row, 1);
+    grid->addWidget(new QLabel(tr("审核人员："), b), row, 2);
+    grid->addWidget(approvedBy_, row, 3);
+    auto* layout = new QVBoxLayout(b);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(toolBar_, 1);
+    number_ = NewBannerNumber(b);
+    top->addWidget(number_);
+    layout->addLayout(top);
+    layout->addLayout(grid);
+
+    navigator().setStr_Where(setup.unapprovedWhere);
+    navigator().C_NOEDIT(false);
+    bar()->events().DeleGridRc = [this] {
+        DeleteMoneyDocumentDetails(this->session().db(), currentNumber());
+        const int cur = navigator().UCPageCur(), sum = navigator().UCPageSum();
+        ShowPosition(positionLabel(), cur - 1, sum - 1);
+    };
+    connect(toolBar_, &DocumentListToolBar::command, this, [this](const QString& key) {
+        if (key == u"WHDJ"_qs) showList(false);
+        if (key == u"YHDJ"_qs) showList(true);
+        if (key == u"SH"_qs) approveCurrent();
+        if (key == u"TD"_qs) unapproveCurrent();
+        if (key == u"Exit"_qs) CloseScreen(this);
+    });
+}
+
+void MoneyDocumentScreen::showList(bool approved) {
+    approvedList_ = approved;
+    navigator().setStr_Where(approved ? setup_.approvedWhere : setup_.unapprovedWhere);
+    navigator().C_NOEDIT(approved);
+    toolBar_->showList(approved);
+    bar()->C_IniConFrm();
+}
+
+void MoneyDocumentScreen::reload() {
+    showList(approvedList_);
+}
+
+void MoneyDocumentScreen::approveCurrent() {
+    ApproveFromScreen(session(), setup_.kind, setup_.rightsFunction, navigator(), true, [this] { reload(); });
+}
+
+void MoneyDocumentScreen::unapproveCurrent() {
+    ApproveFromScreen(session(), setup_.kind, setup_.rightsFunction, navigator(), false,
+                      [this] { reload(); });
+}
+
+QString MoneyDocumentScreen::partnerCode() const {
+    if (auto* c = qobject_cast<CustomerPicker*>(partner_)) return c->UCKH();
+    return static_cast<SupplierPicker*>(partner_)->UCKS();
+}
+
+void MoneyDocumentScreen::setPartnerCode(const QString& code) {
+    if (auto* c = qobject_cast<CustomerPicker*>(partner_))
+        c->setUCKH(code);
+    else
+        static_cast<SupplierPicker*>(partner_)->setUCKS(code);
+}
+
+void MoneyDocumentScreen::showNumber(const QString& number) {
+    number_->setText(tr("№:") + number);
+}
+
+void MoneyDocumentScreen::showFields() {
+    const Row& r = navigator().C_RS().current();
+    showNumber(r.text(u"SYH"_qs));
+    reference_->setText(r.text(u"JSPH"_qs));
+    summary_->setText(r.text(u"PZZY"_qs));
+    business_->setText(r.text(u"YWDH"_qs));
+    date_->setC_MASK_DATE(DateToYmd(r.date(u"RQ"_qs)));
+    setPartnerCode(r.text(u"KHBH"_qs));
+    partnerName_->setText(r.text(setup_.partnerNameField));
+    employee_->setUCBH(r.text(u"GZBH"_qs));
+    employee_->setUCMC(r.text(u"JBRY"_qs));
+    amount_->setText(r.money(setup_.amountField).toPlainText(2));
+    enteredBy_->setText(r.text(u"SRY"_qs));
+    showPosition(false);
+}
+
+void MoneyDocumentScreen::showBlank() {
+    showNumber(navigator().C_CurBH());
+    for (QLineEdit* e : {summary_, reference_, amount_, business_}) e->clear();
+    partnerName_->clear();
+    date_->setC_MASK_DATE(DateToYmd(QDate::currentDate()));
+    employee_->setUCBH(QString());
+    employee_->setUCMC(QString());
+    setPartnerCode(QString());
+    showPosition(true);
+}
+
+void MoneyDocumentScreen::setEditable(bool on) {
+    for (QLineEdit* e : {summary_, reference_, amount_, business_}) e->setReadOnly(!on);
+    date_->setC_MASKEdit_BO(on);
+    employee_->setUClook(!on);
+    if (auto* c = qobject_cast<CustomerPicker*>(partner_))
+        c->setUClook(!on);
+    else
+        static_cast<SupplierPicker*>(partner_)->setUClook(!on);
+    if (on) {
+        enteredBy_->setText(session().context.OperatorName);
+        approvedBy_->clear();
+    }
+}
+
+MoneyDocumentInput MoneyDocumentScreen::input(bool adding) const {
+    MoneyDocumentInput in;
+    in.partnerCode = partnerCode();
+    in.summary = summary_->text();
+    in.reference = reference_->text();
+    in.businessNumber = business_->text();
+    in.amountText = amount_->text();
+    in.date = ParseMaskDate(date_->C_MASK_DATE());
+    in.employeeCode = employee_->UCBH();
+    in.employeeName = employee_->UCMC();
+    in.enteringOperator = enteredBy_->text();
+    in.adding = adding;
+    if (!adding) in.storedNumber = currentNumber();
+    return in;
+}
+
+void MoneyDocumentScreen::saveNew() {
+    const MoneyDocumentInput in = input(true);
+    if (!RefuseUnless(navigator(), CheckMoneyDocument(in))) return;
+    ApplyFields(navigator().C_RS(), MoneyDocumentFields(setup_, in));
+    const QString number = navigator().C_BH();
+    navigator().C_RS().setField(u"SYH"_qs, number);
+    showNumber(number);
+}
+
+void MoneyDocumentScreen::saveEdit() {
+    const MoneyDocumentInput in = input(false);
+    if (!RefuseUnless(navigator(), CheckMoneyDocument(in))) return;
+    ApplyFields(navigator().C_RS(), MoneyDocumentFields(setup_, in));
+}
+
+}  // namespace jinlv
