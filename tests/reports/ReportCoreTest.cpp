@@ -11,6 +11,7 @@
 #include "reports/RankingReport.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportRunner.h"
+#include "reports/SizeRun.h"
 #include "reports/StockLedgerReport.h"
 #include "store/Database.h"
 
@@ -136,6 +137,15 @@ TEST_F(ReportCoreTest, StockLedgerConciseHidesTheSizesOfTheFirstThreeBlocks) {
     const int visible = t.visibleColumns().size();
     SetStockLedgerConcise(t, false);
     EXPECT_EQ(t.visibleColumns().size(), visible + 3 * 7);
+    // The closing size run of red A001 for the size chart; none for the total row.
+    const QVector<SizeQuantity> sizes = SizeQuantitiesOfRow(t, 1, 7);
+    ASSERT_EQ(sizes.size(), 7);
+    EXPECT_EQ(sizes[0].size, u"S"_qs);
+    EXPECT_EQ(sizes[0].quantity, 42);
+    EXPECT_EQ(sizes[1].quantity, -3);
+    EXPECT_EQ(sizes[6].size, u"另计"_qs);
+    EXPECT_EQ(sizes[6].quantity, 1);
+    EXPECT_TRUE(SizeQuantitiesOfRow(t, t.rowCount() - 1, 7).isEmpty());
     // Blue A002 has S and L in stock but not M.
     EXPECT_EQ(t.text(2, t.columnCount() - 1), u"断码"_qs);
     EXPECT_EQ(t.text(1, t.columnCount() - 1), QString());

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -10,9 +11,12 @@
 #include "output/ui/ReportTableModel.h"
 #include "reports/BoundCondition.h"
 #include "reports/ReportRunner.h"
+#include "reports/SizeRun.h"
 #include "reports/StockLedgerReport.h"
 #include "reports/ui/RankingControls.h"
 #include "reports/ui/ReportBanner.h"
+#include "reports/ui/SizeChartDialog.h"
+#include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ReportFailures.h"
 #include "store/Session.h"
 
@@ -70,11 +74,23 @@ ReportWindow::ReportWindow(Session& session, Kind kind, QWidget* parent)
         connect(rankingControls_, &RankingControls::changed, this,
                 [this] { RunReportingFailures(this, [this] { rerank(); }); });
     }
-    if (kind == Kind::StockLedger) {
-        concise_ = new QCheckBox(tr("简洁"), this);
-        concise_->setObjectName(u"Check1"_qs);
-        concise_->setChecked(true);
-        layout->addWidget(concise_);
+    if (kind == Kind::Sales || kind == Kind::StockLedger) {
+        auto* strip = new QHBoxLayout;
+        strip->setContentsMargins(4, 0, 4, 0);
+        if (kind == Kind::StockLedger) {
+            concise_ = new QCheckBox(tr("简洁"), this);
+            concise_->setObjectName(u"Check1"_qs);
+            concise_->setChecked(true);
+            strip->addWidget(concise_);
+        }
+        auto* chart = new QPushButton(tr("尺码图"), this);
+        chart->setObjectName(u"SizeChartButton"_qs);
+        strip->addWidget(chart);
+        strip->addStretch();
+        layout->addLayout(strip);
+        connect(chart, &QPushButton::clicked, this, &ReportWindow::showSizeChart);
+    }
+    if (concise_) {
         connect(concise_, &QCheckBox::toggled, this, [this](bool on) {
             SetStockLedgerConcise(table_, on);
             showTable();
@@ -86,6 +102,7 @@ ReportWindow::ReportWindow(Session& session, Kind kind, QWidget* parent)
         dialog.exec();
         return dialog.confirmed();
     };
+    runDialog = [](QDialog& dialog) { dialog.exec(); };
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -155,6 +172,25 @@ void ReportWindow::rerank() {
     table_ = LayOutRanking(ranking_, request_, session_.context.AmountDecimals);
     table_.title = banner_->Str_Label1();
     showTable();
+}
+
+void ReportWindow::showSizeChart() {
+    const int row = grid_->currentIndex().isValid() ? grid_->currentIndex().row() + 1 : -1;
+    const bool sized = request_.layout == SizeLayout::Size || request_.layout == SizeLayout::SizeAndColour;
+    const int sizeColumns = sized ? session_.sizeGroups.ReportSizeHeadings(request_.category).size() : 0;
+    const QVector<SizeQuantity> sizes = SizeQuantitiesOfRow(table_, row, sizeColumns);
+    if (sizes.isEmpty()) {
+        ShowMessage(this, NoticeIcon::Information, tr("请先在按尺码排列的报表中选择一个货品行"));
+        return;
+    }
+    QStringList title;
+    for (int c : table_.visibleColumns().mid(0, 4)) {
+        const QString caption = table_.text(0, c);
+        if (caption == u"货品编号"_qs || caption == u"货品名称"_qs || caption == u"颜色"_qs)
+            title << table_.text(row, c).trimmed();
+    }
+    SizeChartDialog dialog(title.join(u' '), sizes, this);
+    runDialog(dialog);
 }
 
 void ReportWindow::showTable() {

@@ -47,11 +47,15 @@ public:
 
     // Replaceable (tests): shows the selection dialog modally; true when it was confirmed.
     std::function<bool(ReportSelectionDialog& dialog)> runSelection;
+    // Replaceable (tests): shows a dialog modally.
+    std::function<void(QDialog& dialog)> runDialog;
 
 private:
     void rebuild();
     void rerank();
     void showTable();
+    // The size chart of the grid's current row.
+    void showSizeChart();
 
     Session& session_;
     ReportSelectionDialog::Kind kind_;

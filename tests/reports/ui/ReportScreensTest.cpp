@@ -23,7 +23,9 @@
 #include "reports/ui/ReportBanner.h"
 #include "reports/ui/ReportSelectionDialog.h"
 #include "reports/ui/ReportWindow.h"
+#include "reports/ui/SizeChartDialog.h"
 #include "shell/ui/CommandDispatcher.h"
+#include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "store/Session.h"
 #include "ui/WidgetTestSupport.h"
@@ -152,6 +154,36 @@ TEST_F(ReportScreensTest, ReportWindowShowsTheReportAndFindRebuildsItInPlace) {
     const int rows = window.table().rowCount();
     window.find();
     EXPECT_EQ(window.table().rowCount(), rows);
+}
+
+TEST_F(ReportScreensTest, SizeChartShowsTheSizesOfTheCurrentRow) {
+    ReportWindow window(*session, Kind::Sales);
+    ReportRequest r = DefaultReportRequest(u"销售统计表"_qs, session->context);
+    r.category = u"上衣"_qs;
+    r.layout = SizeLayout::Size;
+    window.setRequest(r);
+    window.loadScreen();
+    int bars = -1;
+    QString title;
+    window.runDialog = [&](QDialog& dialog) {
+        auto* chart = qobject_cast<SizeChartDialog*>(&dialog);
+        ASSERT_NE(chart, nullptr);
+        bars = chart->barCount();
+        title = chart->windowTitle();
+    };
+    QStringList shown;
+    ScopedMessageAnswerer answerer([&shown](const Notice& n, bool) {
+        shown << n.text;
+        return true;
+    });
+    auto* button = child<QPushButton>(&window, u"SizeChartButton"_qs);
+    button->click();  // no row chosen yet
+    EXPECT_EQ(shown.size(), 1);
+    auto* grid = child<QTableView>(&window, u"MSFlexGrid1"_qs);
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    button->click();
+    EXPECT_EQ(bars, 7);  // S … 3XL and 另计
+    EXPECT_TRUE(title.contains(u"A001"_qs)) << title.toStdString();
 }
 
 TEST_F(ReportScreensTest, RankingWindowReRanksOnItsOwnChoicesAndFindKeepsItsMode) {
