@@ -170,6 +170,22 @@ TEST(BrokenSizeRunTest, AGapBetweenSizesInStockBreaksTheRun) {
     }
 }
 
+// A report on one PC while another PC is in the middle of a save: the report neither waits for the save nor
+// sees what it has not committed.
+TEST_F(ReportCoreTest, AReportRunsBesideAnOpenWriteOnAnotherConnection) {
+    auto other = fresh().openAnother();
+    ReportRequest r = request(u"库存总帐"_qs);
+    r.layout = SizeLayout::Colour;
+    other->transaction([&] {
+        other->exec(u"UPDATE BOMPM SET JG1 = 999 WHERE PartNumber = 'A001'"_qs);
+        other->exec(u"UPDATE Kc_Kczz SET LRSL = LRSL + 100 WHERE SPBH = 'A001' AND SPGG = 'S'"_qs);
+        const ReportTable t = run(r).table;
+        EXPECT_EQ(row(t, 1).mid(6, 4), (QStringList{u"41"_qs, u"6"_qs, u"40"_qs, u"100.00"_qs}));
+    });
+    const ReportTable after = run(r).table;
+    EXPECT_EQ(row(after, 1).mid(6, 4), (QStringList{u"141"_qs, u"6"_qs, u"140"_qs, u"999.00"_qs}));
+}
+
 TEST_F(ReportCoreTest, EveryReportNameRunsWithItsDefaults) {
     for (const QString& name : ReportNames()) {
         SCOPED_TRACE(name.toStdString());
