@@ -7,6 +7,7 @@
 #include "output/PagePainter.h"
 #include "output/PageSettings.h"
 #include "output/ReportExport.h"
+#include "reports/RankingReport.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportRunner.h"
 #include "store/Database.h"
@@ -94,7 +95,11 @@ int RunReportCommand(const QStringList& args, const StartOptions& options) {
     }
     if (values.contains(u"category"_qs)) request.category = values[u"category"_qs];
     if (values.contains(u"warehouse"_qs)) request.warehouse = values[u"warehouse"_qs];
-    if (values.contains(u"mode"_qs)) request.mode = values[u"mode"_qs];
+    if (values.contains(u"mode"_qs)) {
+        request.mode = values[u"mode"_qs];
+        if (!RankingModes().contains(request.mode))
+            return usage(u"未知的排行方式：%1（%2）"_qs.arg(request.mode, RankingModes().join(u' ')));
+    }
     const QString format = values.value(u"format"_qs, u"csv"_qs).toLower();
     const QString out = values.value(u"out"_qs);
     if (format != u"csv"_qs && format != u"xlsx"_qs && format != u"pdf"_qs)
