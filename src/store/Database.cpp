@@ -15,12 +15,10 @@
 #include "store/DatabaseFiles.h"
 #include "store/PostgresAddress.h"
 #include "store/SqliteFileCheck.h"
+#include "store/EngineError.h"
+#include "store/StatementCache.h"
 
 namespace jinlv {
-
-struct StatementCache {
-    QHash<QString, QSqlQuery> queries;
-};
 
 namespace {
 
@@ -38,13 +36,6 @@ QVariant bindable(const QVariant& v) {
     return v;
 }
 
-bool isLockCode(const QString& code) {
-    // SQLITE_BUSY (5) and SQLITE_LOCKED (6) with their extended codes.
-    bool ok = false;
-    const int c = code.toInt(&ok);
-    return ok && ((c & 0xff) == 5 || (c & 0xff) == 6);
-}
-
 }  // namespace
 
 void setSqliteBusyTimeoutForTests(int ms) { sqliteBusyTimeoutMs = ms; }
@@ -58,7 +49,7 @@ Database::Database(QString url, Engine engine)
 Database::~Database() {
     cache_.reset();
     if (db_.isOpen()) {
-        if (depth_ > 0) QSqlQuery(u"ROLLBACK"_qs, db_);
+        if (depth_ > 0 && !broken_) QSqlQuery(u"ROLLBACK"_qs, db_);
         db_.close();
     }
     db_ = QSqlDatabase();
@@ -113,7 +104,7 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             d->scalar(u"SELECT count(*) FROM sqlite_master"_qs);
             ours = d->tableExists(u"SYSFZXX"_qs);
         } catch (const DbError& e) {
-            if (e.kind() == DbError::Kind::Locked)
+            if (e.kind() == DbError::Kind::Busy)
                 throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path), e.engineText());
             throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path), e.engineText());
         }
@@ -124,7 +115,7 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             d->exec(u"PRAGMA synchronous=FULL"_qs);
             d->exec(u"PRAGMA foreign_keys=ON"_qs);
         } catch (const DbError& e) {
-            if (e.kind() == DbError::Kind::Locked)
+            if (e.kind() == DbError::Kind::Busy)
                 throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path), e.engineText());
             throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path), e.engineText());
         }
@@ -154,6 +145,7 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
                 throw DbError(DbError::Kind::FileMissing, u"数据库不存在：%1"_qs.arg(d->location_), text);
             throw DbError(DbError::Kind::Unreachable, u"不能连接数据库服务器：%1"_qs.arg(d->location_), text);
         }
+        d->applySessionSettings();
         const bool ours = d->tableExists(u"SYSFZXX"_qs);
         if (mode == OpenMode::Existing && !ours)
             throw DbError(DbError::Kind::ForeignDatabase, u"不是本系统的数据库：%1"_qs.arg(d->location_));
@@ -174,41 +166,28 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
 }
 
 QSqlQuery& Database::prepared(const QString& sql) const {
-    auto it = cache_->queries.find(sql);
-    if (it == cache_->queries.end()) {
-        QSqlQuery q(db_);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) fail(q.lastError(), sql);
-        it = cache_->queries.insert(sql, q);
-    }
-    return it.value();
+    if (QSqlQuery* cached = cache_->find(sql)) return *cached;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) fail(q.lastError(), sql);
+    return cache_->insert(sql, q);
+}
+
+int Database::cachedStatementCount() const {
+    return cache_->size();
 }
 
 void Database::fail(const QSqlError& error, const QString& sql) const {
-    const QString code = error.nativeErrorCode();
-    const QString text = error.text();
-    if (engine() == Engine::Sqlite) {
-        bool ok = false;
-        const int c = code.toInt(&ok);
-        if (isLockCode(code))
-            throw DbError(DbError::Kind::Locked, u"数据库正被其他程序使用，请稍后再试：%1"_qs.arg(location_), text, code);
-        if (ok && (c & 0xff) == 8)
-            throw DbError(DbError::Kind::ReadOnly, u"数据库只读，不能写入：%1"_qs.arg(location_), text, code);
-        if ((ok && (c == 2067 || c == 1555)) || text.contains(u"UNIQUE constraint failed"_qs))
-            throw DbError(DbError::Kind::Duplicate, u"记录重复"_qs, text, code);
-        if (ok && (c & 0xff) == 26)
-            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(location_), text, code);
-    } else {
-        if (code == u"23505"_qs) throw DbError(DbError::Kind::Duplicate, u"记录重复"_qs, text, code);
-        if (code == u"25006"_qs)
-            throw DbError(DbError::Kind::ReadOnly, u"数据库只读，不能写入：%1"_qs.arg(location_), text, code);
-        if (code == u"55P03"_qs)
-            throw DbError(DbError::Kind::Locked, u"数据库正被其他程序使用，请稍后再试：%1"_qs.arg(location_), text, code);
-    }
-    throw DbError(DbError::Kind::Statement, text, sql.simplified().left(300), code);
+    const DbError e = EngineError(engine(), error, sql);
+    if (e.kind() == DbError::Kind::ConnectionLost) broken_ = true;
+    throw e;
 }
 
 QSqlQuery& Database::run(const QString& sql, const QVariantList& params) const {
+    if (depth_ == 0)
+        ensureConnected();
+    else if (broken_)
+        throw DbError(DbError::Kind::ConnectionLost, EngineErrorMessage(DbError::Kind::ConnectionLost));
     QSqlQuery& q = prepared(sql);
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, bindable(params[i]));
     if (!q.exec()) {
@@ -220,6 +199,20 @@ QSqlQuery& Database::run(const QString& sql, const QVariantList& params) const {
 }
 
 RowSet Database::query(const QString& sql, const QVariantList& params) const {
+    if (depth_ > 0) return queryOnce(sql, params);
+    // A read outside any transaction is tried once more when the connection turns out to have been lost.
+    try {
+        return queryOnce(sql, params);
+    } catch (const DbError& e) {
+        const QString head = sql.trimmed().left(6).toUpper();
+        if (e.kind() != DbError::Kind::ConnectionLost ||
+            (head != u"SELECT"_qs && !head.startsWith(u"WITH"_qs)))
+            throw;
+    }
+    return queryOnce(sql, params);
+}
+
+RowSet Database::queryOnce(const QString& sql, const QVariantList& params) const {
     QSqlQuery& q = run(sql, params);
     const QSqlRecord rec = q.record();
     QStringList names;
@@ -251,6 +244,10 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) const 
 int Database::exec(const QString& sql, const QVariantList& params) {
     if (params.isEmpty() && engine() == Engine::Postgres) {
         // The server prepares only data statements; the rest (CREATE, DROP, SET ...) run as they are.
+        if (depth_ == 0)
+            ensureConnected();
+        else if (broken_)
+            throw DbError(DbError::Kind::ConnectionLost, EngineErrorMessage(DbError::Kind::ConnectionLost));
         QSqlQuery q(db_);
         if (!q.exec(sql)) fail(q.lastError(), sql);
         return q.numRowsAffected();
@@ -296,20 +293,19 @@ QStringList Database::splitScript(const QString& script) {
 }
 
 void Database::execScript(const QString& script) {
-    for (const QString& statement : splitScript(script)) {
-        QSqlQuery q(db_);
-        if (!q.exec(statement)) fail(q.lastError(), statement);
-    }
+    for (const QString& statement : splitScript(script)) execPlain(statement);
 }
 
 bool Database::tableExists(const QString& name) const {
     if (engine() == Engine::Sqlite)
-        return scalar(u"SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') AND lower(name) = lower(?)"_qs,
-                      {name})
+        return scalar(
+                   u"SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') AND lower(name) = lower(?)"_qs,
+                   {name})
                    .toInt() > 0;
-    return scalar(u"SELECT count(*) FROM information_schema.tables "
-                  "WHERE table_schema = current_schema() AND table_name = lower(?)"_qs,
-                  {name})
+    return scalar(
+               u"SELECT count(*) FROM information_schema.tables "
+               "WHERE table_schema = current_schema() AND table_name = lower(?)"_qs,
+               {name})
                .toInt() > 0;
 }
 
@@ -318,68 +314,6 @@ QStringList Database::columnsOf(const QString& table) const {
     QStringList names;
     for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
     return names;
-}
-
-void Database::begin() {
-    if (depth_ == 0) {
-        QSqlQuery q(db_);
-        if (!q.exec(dialect_.beginWrite())) fail(q.lastError(), dialect_.beginWrite());
-    }
-    ++depth_;
-}
-
-void Database::commit() {
-    if (depth_ == 1) {
-        QSqlQuery q(db_);
-        if (!q.exec(u"COMMIT"_qs)) {
-            const QSqlError e = q.lastError();
-            depth_ = 0;
-            QSqlQuery(u"ROLLBACK"_qs, db_);
-            fail(e, u"COMMIT"_qs);
-        }
-    }
-    if (depth_ > 0) --depth_;
-}
-
-void Database::rollback() {
-    if (depth_ == 1) {
-        for (auto it = cache_->queries.begin(); it != cache_->queries.end(); ++it) it.value().finish();
-        QSqlQuery q(db_);
-        q.exec(u"ROLLBACK"_qs);
-    }
-    if (depth_ > 0) --depth_;
-}
-
-void Database::transaction(const std::function<void()>& fn) {
-    // The outermost transaction is tried again when the engine gave up on a conflict with another copy of the
-    // program: a serialization failure or deadlock on PostgreSQL, a write lock still held after the busy timeout
-    // on SQLite. Anything else is told as it is.
-    const int attempts = depth_ == 0 ? 3 : 1;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Transaction t(*this);
-            fn();
-            t.commit();
-            return;
-        } catch (const DbError& e) {
-            const bool retryable = engine() == Engine::Postgres
-                                       ? e.code() == u"40001"_qs || e.code() == u"40P01"_qs
-                                       : e.kind() == DbError::Kind::Locked;
-            if (!retryable || attempt >= attempts) throw;
-        }
-    }
-}
-
-Transaction::Transaction(Database& db) : db_(db) { db_.begin(); }
-
-Transaction::~Transaction() {
-    if (!done_) db_.rollback();
-}
-
-void Transaction::commit() {
-    if (done_) return;
-    done_ = true;
-    db_.commit();
 }
 
 }  // namespace jinlv

@@ -20,6 +20,11 @@ public:
     }
     // Opens a write transaction: SQLite takes the write lock at once so that a second writer waits.
     QString beginWrite() const { return engine_ == Engine::Sqlite ? u"BEGIN IMMEDIATE"_qs : u"BEGIN"_qs; }
+    // Opens a read transaction: one consistent state, no write lock.
+    QString beginRead() const {
+        return engine_ == Engine::Sqlite ? u"BEGIN"_qs
+                                         : u"BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"_qs;
+    }
     // Text of a number column, for concatenation.
     QString castToText(const QString& expr) const { return u"CAST("_qs + expr + u" AS TEXT)"_qs; }
 

@@ -1,26 +1,40 @@
 #include "store/LoginContext.h"
 
 #include "store/CommonRoutines.h"
+#include "store/Database.h"
 #include "store/SystemParameters.h"
 
 namespace jinlv {
 
-bool LoginContext::InOpenPeriod(const QDate& d) const { return InPeriod(d, PeriodStart, PeriodEnd); }
+bool LoginContext::InOpenPeriod(const QDate& d) const {
+    return InPeriod(d, PeriodStart, PeriodEnd);
+}
 
-QDate PeriodEndFor(const QDate& start) {
-    if (!start.isValid()) return {};
-    const QDate firstOfNext = QDate(start.year(), start.month(), 1).addMonths(1);
-    return firstOfNext.addDays(start.day() - 1).addDays(-1);
+OpenPeriod LoginContext::HeldOpenPeriod() const {
+    OpenPeriod p;
+    p.start = PeriodStart;
+    p.end = PeriodEnd;
+    p.year = PeriodYear;
+    p.month = PeriodMonth;
+    return p;
+}
+
+void LoginContext::SetOpenPeriod(const OpenPeriod& period) {
+    PeriodStart = period.start;
+    PeriodEnd = period.end;
+    PeriodYear = period.year;
+    PeriodMonth = period.month;
+    PeriodMonthText = period.monthText();
+}
+
+void RefreshOpenPeriod(LoginContext& context, const Database& db) {
+    const OpenPeriod period = ReadOpenPeriod(db);
+    if (period.isValid()) context.SetOpenPeriod(period);
 }
 
 void LoadSystemParameters(LoginContext& c, SystemParameters& p) {
     p.reload();
-    if (const SystemRow* r = p.find(u"当前会计期"_qs)) {
-        c.PeriodStart = r->SYSDATE;
-        c.PeriodMonth = static_cast<int>(r->SYSVAL);
-        c.PeriodYear = r->SYSTEXT.trimmed();
-        c.PeriodMonthText = c.PeriodMonth < 10 ? u"0"_qs + QString::number(c.PeriodMonth) : QString::number(c.PeriodMonth);
-    }
+    if (const SystemRow* r = p.find(u"当前会计期"_qs)) c.SetOpenPeriod(OpenPeriodFromRow(*r));
     if (const SystemRow* r = p.find(u"结帐日期"_qs)) c.ClosingDayOffset = static_cast<int>(r->SYSVAL);
     if (const SystemRow* r = p.find(u"允许负库存"_qs)) c.AllowNegativeStock = r->SYSVAL == 1;
     c.ListPickAllowed = p.has(u"物料编码体系"_qs);

@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QString>
 
+#include "store/OpenPeriod.h"
+
 namespace jinlv {
 
+class Database;
 class SystemParameters;
 
 // Start (1-based) and length of a code inside a scanned bar code.
@@ -40,11 +43,14 @@ struct LoginContext {
     // The open period as year + two-digit month, e.g. "200403".
     QString OpenPeriodText() const { return PeriodYear + PeriodMonthText; }
     bool InOpenPeriod(const QDate& d) const;
+    // The open period as held since it was last read. Work that depends on it reads it afresh inside its own
+    // transaction (ReadOpenPeriod); this copy is for captions and defaults.
+    OpenPeriod HeldOpenPeriod() const;
+    void SetOpenPeriod(const OpenPeriod& period);
 };
 
-// The last day of a period that starts on `start`: the same day one calendar month later, less one day.
-// The day overflows into the following month as a calendar date does (31 January → 2 or 1 March).
-QDate PeriodEndFor(const QDate& start);
+// Reads the open period from the database into the context (after a closing has committed, say).
+void RefreshOpenPeriod(LoginContext& context, const Database& db);
 
 // Re-reads the parameter rows and refills the period and option fields of the context.
 void LoadSystemParameters(LoginContext& context, SystemParameters& systemRows);

@@ -224,7 +224,7 @@ TEST_F(StoreTest, SecondWriterWaitsForTheFirst) {
             impatient->transaction([&] { impatient->exec(u"INSERT INTO FzSpys (SPYS) VALUES ('W2')"_qs); });
             ADD_FAILURE() << "wrote while another writer held the database";
         } catch (const DbError& e) {
-            EXPECT_EQ(e.kind(), Kind::Locked);
+            EXPECT_EQ(e.kind(), Kind::Busy);
         }
     }
     first.commit();
