@@ -89,12 +89,7 @@ QVariantMap companyMap(Database& db) {
 // The goods lines of a document from its staging rows, with the sizes the document uses as columns.
 void addGoodsLines(Database& db, const SizeGroupTables& sizes, const QString& kind, const QString& number,
                    int decimals, QVariantMap& data) {
-    FillPrintStaging(db, sizes, kind, number);
-    const RowSet staged = db.query(
-        u"SELECT t.*, b.PartName, b.PartUnit, b.SPLB FROM SysPrintTemp t LEFT JOIN BOMPM b "
-        "ON b.PartNumber = t.SPBH WHERE t.DH = ? ORDER BY t.FLH"_qs,
-        {number});
-    DeletePrintStaging(db, number);
+    const RowSet staged = PrintStagingRows(db, sizes, kind, number).value_or(RowSet());
 
     std::array<bool, kSlots + 1> used{};
     for (const Row& r : staged)
@@ -151,7 +146,8 @@ std::optional<QVariantMap> CollectTemplateData(Database& db, const SizeGroupTabl
     data.insert(u"title"_qs, SelectionCaption(sel));
 
     std::optional<QVariantMap> result;
-    db.transaction([&] {
+    // Printing only reads: one consistent state, without the write lock and without writing anything.
+    db.readTransaction([&] {
         data.insert(u"company"_qs, companyMap(db));
         if (sel.isList()) {
             QVariantList rows;

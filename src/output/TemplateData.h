@@ -24,8 +24,8 @@ struct TemplateDataOptions {
 //   lines[] with sizes[].QTY, size_columns[].NAME goods documents: one line per grid row, from the staging
 //   rows totals.SL/JE/SE/JSHJ, amount_words            goods documents and receipts/payments rows[] list
 //   prints: every row of the table
-// For a goods document the staging rows are written, read and removed inside one transaction.
-// Nothing (and no notice) when the selection names no record.
+// Everything is read in one read transaction; nothing is written (a goods document's staging rows are built
+// in memory). Nothing (and no notice) when the selection names no record.
 std::optional<QVariantMap> CollectTemplateData(Database& db, const SizeGroupTables& sizes,
                                                const PrintSelection& selection,
                                                const TemplateDataOptions& options);

@@ -11,10 +11,10 @@ struct CompanyRecord {
     QString GSMC, YWMC, GSDZ, YWDZ, TEL, FAX, LXR, YZBM, e_Mail, Net, FRDB, ZJL, SJ, YHZH, NSRH;
 };
 
-// Reads the company row, adding an empty one first when the table has none, so that the company screen and the
-// report headers always find a row.
-CompanyRecord LoadCompanyRow(Database& db);
-// Writes the company row (the first one).
+// Reads the company row; a table without one reads as an empty record. Only reads (printing calls it inside a
+// read transaction).
+CompanyRecord LoadCompanyRow(const Database& db);
+// Writes the company row (the first one), adding it when the table has none.
 void SaveCompanyRow(Database& db, const CompanyRecord& company);
 
 }  // namespace jinlv

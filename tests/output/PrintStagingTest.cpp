@@ -31,11 +31,13 @@ protected:
 };
 
 TEST_F(PrintStagingTest, OneRowPerGridRowWithQuantitiesBySizeSlot) {
-    EXPECT_EQ(FillPrintStaging(db(), sizes, u"XS"_qs, u"XS0000001"_qs), 2);
-    const RowSet rows =
-        db().query(u"SELECT * FROM SysPrintTemp WHERE DH = ? ORDER BY FLH"_qs, {u"XS0000001"_qs});
+    const auto staged = PrintStagingRows(db(), sizes, u"XS"_qs, u"XS0000001"_qs);
+    ASSERT_TRUE(staged);
+    const RowSet& rows = *staged;
     ASSERT_EQ(rows.size(), 2);
     const Row& first = rows.at(0);
+    EXPECT_EQ(first.text(u"DH"_qs), u"XS0000001"_qs);
+    EXPECT_EQ(first.integer(u"FLH"_qs), 1);
     EXPECT_EQ(first.number(u"SL"_qs), 8);  // the grid row's total quantity
     EXPECT_EQ(first.number(u"SJSL"_qs), 8);
     EXPECT_EQ(first.number(u"SPGG1"_qs), 2);
@@ -48,15 +50,26 @@ TEST_F(PrintStagingTest, OneRowPerGridRowWithQuantitiesBySizeSlot) {
     EXPECT_EQ(first.number(u"JSHJ"_qs), 936);
     EXPECT_EQ(first.money(u"HSDJ"_qs), Money::fromUnits(1170000));
     EXPECT_EQ(first.text(u"DX"_qs), AmountInWords(u"1404.00"_qs));
+    EXPECT_EQ(first.text(u"PartName"_qs), u"女式衬衫"_qs);
     EXPECT_EQ(rows.at(1).number(u"SPGG3"_qs), 4);
     EXPECT_EQ(rows.at(1).text(u"BZFS"_qs), u"  L 4"_qs);
 
-    // Filling again replaces the rows; deleting removes them.
-    EXPECT_EQ(FillPrintStaging(db(), sizes, u"XS"_qs, u"XS0000001"_qs), 2);
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SysPrintTemp"_qs).toInt(), 2);
-    DeletePrintStaging(db(), u"XS0000001"_qs);
+    // Built in memory: the shared database is not written.
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SysPrintTemp"_qs).toInt(), 0);
-    EXPECT_EQ(FillPrintStaging(db(), sizes, u"SK"_qs, u"XS0000001"_qs), -1);
+    EXPECT_FALSE(PrintStagingRows(db(), sizes, u"SK"_qs, u"XS0000001"_qs));
+    EXPECT_TRUE(PrintStagingRows(db(), sizes, u"XS"_qs, u"XS9999999"_qs)->isEmpty());
+}
+
+// Printing reads only: it goes ahead while another copy of the program holds the write lock, and it sees the
+// document as committed, not the other's half-done change.
+TEST_F(PrintStagingTest, PrintingNeitherWaitsForNorSeesAnotherWriter) {
+    auto other = fresh().openAnother();
+    Transaction writing(*other);
+    other->exec(u"UPDATE Xs_xsdmx SET SL = 100, SJSL = 100 WHERE XSDH = 'XS0000001' AND SPGG = 'L'"_qs);
+    const auto data = CollectTemplateData(db(), sizes, *SelectionForKind(u"XS"_qs, u"XS0000001"_qs), {});
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->value(u"totals"_qs).toMap().value(u"SL"_qs).toString(), u"12"_qs);
+    writing.commit();
 }
 
 TEST_F(PrintStagingTest, TemplateDataHoldsHeaderPartnerLinesAndTotals) {

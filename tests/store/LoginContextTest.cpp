@@ -12,9 +12,11 @@ namespace {
 using test::StoreTest;
 
 TEST(PeriodEnd, IsOneCalendarMonthLaterLessADay) {
-    struct Case { QDate start, end; } cases[] = {
-        {{2004, 3, 1}, {2004, 3, 31}},  {{2004, 1, 26}, {2004, 2, 25}}, {{2005, 1, 31}, {2005, 3, 2}},
-        {{2004, 1, 31}, {2004, 3, 1}},  {{2004, 12, 26}, {2005, 1, 25}}, {{2004, 12, 1}, {2004, 12, 31}},
+    struct Case {
+        QDate start, end;
+    } cases[] = {
+        {{2004, 3, 1}, {2004, 3, 31}}, {{2004, 1, 26}, {2004, 2, 25}},  {{2005, 1, 31}, {2005, 3, 2}},
+        {{2004, 1, 31}, {2004, 3, 1}}, {{2004, 12, 26}, {2005, 1, 25}}, {{2004, 12, 1}, {2004, 12, 31}},
         {{2004, 2, 1}, {2004, 2, 29}},
     };
     for (const Case& c : cases) EXPECT_EQ(PeriodEndFor(c.start), c.end) << c.start.toString().toStdString();
@@ -79,12 +81,11 @@ TEST_F(StoreTest, ParameterWritesGoThroughToTheDatabase) {
     EXPECT_EQ(rows.NextPostingSequence(), 0);
 }
 
-TEST_F(StoreTest, CompanyRowIsAddedOnceWhenMissing) {
+TEST_F(StoreTest, MissingCompanyRowReadsEmptyAndIsAddedOnceBySaving) {
     db().exec(u"DELETE FROM FZGsXx"_qs);
     CompanyRecord c = LoadCompanyRow(db());
     EXPECT_EQ(c.GSMC.trimmed(), QString());
-    LoadCompanyRow(db());
-    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FZGsXx"_qs).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT count(*) FROM FZGsXx"_qs).toInt(), 0) << "reading writes nothing";
     c.GSMC = u"锦履服饰"_qs;
     c.NSRH = u"9135'0100"_qs;
     SaveCompanyRow(db(), c);
