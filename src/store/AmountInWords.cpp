@@ -1,7 +1,6 @@
 #include "store/AmountInWords.h"
 
 #include "store/CommonRoutines.h"
-#include "store/Notice.h"
 
 namespace jinlv {
 
@@ -40,31 +39,50 @@ bool allZero(const QString& digits) {
     return true;
 }
 
+// The amount's text without separators, its sign and its integer and fraction digits.
+struct AmountParts {
+    QString text;
+    bool negative = false;
+    qsizetype point = -1;
+    QString integerDigits;
+    QString fractionDigits;
+};
+
+AmountParts partsOf(const QString& amountText) {
+    AmountParts p;
+    p.text = amountText.trimmed();
+    p.text.remove(u',');
+    if (p.text.isEmpty()) return p;
+    if (p.text.startsWith(u'-')) {
+        p.negative = true;
+        p.text.remove(0, 1);
+    }
+    p.point = p.text.indexOf(u'.');
+    p.integerDigits = digitsOnly(p.point < 0 ? p.text : p.text.left(p.point));
+    p.fractionDigits = p.point < 0 ? QString() : digitsOnly(p.text.mid(p.point + 1));
+    while (p.integerDigits.size() > 1 && p.integerDigits.startsWith(u'0')) p.integerDigits.remove(0, 1);
+    if (p.integerDigits.isEmpty()) p.integerDigits = u"0"_qs;
+    return p;
+}
+
 }  // namespace
 
+Outcome AmountInWordsRefusal(const QString& amountText) {
+    const AmountParts p = partsOf(amountText);
+    if (p.text.isEmpty() && !p.negative)
+        return Outcome::refused(u"没有数字，不能转换!"_qs, NoticeIcon::Question);
+    if (p.integerDigits.size() > kMaxIntegerDigits)
+        return Outcome::refused(u"金额太大，不能转换!"_qs, NoticeIcon::Warning);
+    return Outcome::done();
+}
+
 QString AmountInWords(const QString& amountText) {
-    QString text = amountText.trimmed();
-    text.remove(u',');
-    if (text.isEmpty()) {
-        notify(NoticeIcon::Question, u"没有数字，不能转换!"_qs);
-        return {};
-    }
-
-    bool negative = false;
-    if (text.startsWith(u'-')) {
-        negative = true;
-        text.remove(0, 1);
-    }
-    const qsizetype point = text.indexOf(u'.');
-    QString integerDigits = digitsOnly(point < 0 ? text : text.left(point));
-    const QString fractionDigits = point < 0 ? QString() : digitsOnly(text.mid(point + 1));
-
-    while (integerDigits.size() > 1 && integerDigits.startsWith(u'0')) integerDigits.remove(0, 1);
-    if (integerDigits.isEmpty()) integerDigits = u"0"_qs;
-    if (integerDigits.size() > kMaxIntegerDigits) {
-        notify(NoticeIcon::Warning, u"金额太大，不能转换!"_qs);
-        return {};
-    }
+    if (!AmountInWordsRefusal(amountText).ok()) return {};
+    const AmountParts parts = partsOf(amountText);
+    const bool negative = parts.negative;
+    const qsizetype point = parts.point;
+    const QString& integerDigits = parts.integerDigits;
+    const QString& fractionDigits = parts.fractionDigits;
 
     const int count = static_cast<int>(integerDigits.size());
     auto digitFromRight = [&](int i) { return integerDigits.mid(count - i, 1); };  // i is 1-based

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "store/Outcome.h"
+
 namespace jinlv {
 
 // An amount spelled in Chinese capital numerals for printed documents, e.g. "1234.5" →
@@ -19,8 +21,12 @@ namespace jinlv {
 // Thousands separators "," are removed; any other character that is not a digit (after one leading "-" and
 // the first ".") counts as 0.
 //
-// Empty text asks the operator for a number ("没有数字，不能转换!") and gives empty text; more than 20
-// integer digits are refused with a warning and give empty text.
+// Empty text and more than 20 integer digits give empty text; AmountInWordsRefusal says why.
 QString AmountInWords(const QString& amountText);
+
+// Whether an amount can be spelled, as the caller tells the operator: empty text asks for a number
+// ("没有数字，不能转换!", question), more than 20 integer digits are refused ("金额太大，不能转换!",
+// warning).
+Outcome AmountInWordsRefusal(const QString& amountText);
 
 }  // namespace jinlv

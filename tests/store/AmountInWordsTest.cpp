@@ -49,10 +49,13 @@ TEST(AmountInWords, EmptyInputAsksForANumber) {
     for (const char* input : {"", "   "}) {
         test::NoticeRecorder notices;
         EXPECT_EQ(AmountInWords(QString::fromUtf8(input)), QString());
-        ASSERT_EQ(notices.notices.size(), 1u);
-        EXPECT_EQ(notices.notices[0].text, u"没有数字，不能转换!"_qs);
-        EXPECT_EQ(notices.notices[0].icon, NoticeIcon::Question);
+        const Outcome refusal = AmountInWordsRefusal(QString::fromUtf8(input));
+        EXPECT_TRUE(refusal.isRefused());
+        EXPECT_EQ(refusal.text(), u"没有数字，不能转换!"_qs);
+        EXPECT_EQ(refusal.icon(), NoticeIcon::Question);
+        EXPECT_TRUE(notices.notices.empty()) << "the caller shows the refusal";
     }
+    EXPECT_TRUE(AmountInWordsRefusal(u"0"_qs).ok());
 }
 
 TEST(AmountInWords, BeyondNineDigitsContinuesTheGroupsOfFour) {
@@ -90,9 +93,12 @@ TEST(AmountInWords, SignSeparatorsAndStrayCharacters) {
 TEST(AmountInWords, RefusesMoreThanTwentyIntegerDigits) {
     test::NoticeRecorder notices;
     EXPECT_EQ(AmountInWords(u"123456789012345678901"_qs), QString());
-    ASSERT_EQ(notices.notices.size(), 1u);
-    EXPECT_EQ(notices.notices[0].icon, NoticeIcon::Warning);
+    const Outcome refusal = AmountInWordsRefusal(u"123456789012345678901"_qs);
+    EXPECT_EQ(refusal.text(), u"金额太大，不能转换!"_qs);
+    EXPECT_EQ(refusal.icon(), NoticeIcon::Warning);
     EXPECT_FALSE(AmountInWords(u"12345678901234567890"_qs).isEmpty());
+    EXPECT_TRUE(AmountInWordsRefusal(u"-12,345,678,901,234,567,890.99"_qs).ok());
+    EXPECT_TRUE(notices.notices.empty());
 }
 
 }  // namespace

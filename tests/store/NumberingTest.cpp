@@ -20,14 +20,18 @@ void setCounter(Database& db, const QString& kind, const QString& prefix, double
     db.exec(u"UPDATE SysFzBh SET QZMC = ?, BHZ = ? WHERE QZ = ?"_qs, {prefix, last, kind});
 }
 
-TEST(ZeroPad, PadsToWidthAndReportsOverflow) {
+TEST(ZeroPad, PadsToWidthAndReportsOverflowAsAValue) {
     NoticeRecorder notices;
     EXPECT_EQ(ZeroPad(123, 7), u"0000123"_qs);
     EXPECT_EQ(ZeroPad(0, 7), u"0000000"_qs);
     EXPECT_EQ(ZeroPad(9999999, 7), u"9999999"_qs);
-    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_TRUE(NumberNotice(ZeroPad(9999999, 7)).ok());
     EXPECT_EQ(ZeroPad(10000000, 7), u"溢出编号"_qs);
-    EXPECT_EQ(notices.texts(), QStringList{u"编号溢出"_qs});
+    const Outcome told = NumberNotice(ZeroPad(10000000, 7));
+    EXPECT_TRUE(told.isRefused());
+    EXPECT_EQ(told.text(), u"编号溢出"_qs);
+    EXPECT_EQ(told.icon(), NoticeIcon::Information);
+    EXPECT_TRUE(notices.notices.empty()) << "core shows nothing itself";
 }
 
 TEST_F(StoreTest, PeekShowsTheNextNumberAndTakeConsumesIt) {
@@ -52,9 +56,12 @@ TEST_F(StoreTest, CounterBeyondSevenDigitsOverflowsButStillAdvances) {
     NoticeRecorder notices;
     setCounter(db(), u"XS"_qs, u"XS"_qs, 9999999);
     EXPECT_EQ(PeekNumber(db(), u"XS"_qs), u"溢出编号"_qs);
-    EXPECT_EQ(TakeNumber(db(), u"XS"_qs), u"溢出编号"_qs);
+    QString taken;
+    db().transaction([&] { taken = TakeNumber(db(), u"XS"_qs); });
+    EXPECT_EQ(taken, u"溢出编号"_qs);
+    EXPECT_EQ(NumberNotice(taken).text(), u"编号溢出"_qs);
     EXPECT_EQ(db().scalar(u"SELECT BHZ FROM SysFzBh WHERE QZ = 'XS'"_qs).toDouble(), 10000000.0);
-    EXPECT_EQ(notices.texts(), (QStringList{u"编号溢出"_qs, u"编号溢出"_qs}));
+    EXPECT_TRUE(notices.notices.empty()) << "nothing is shown from inside the transaction";
 }
 
 TEST_F(StoreTest, TakeInsideARolledBackSaveGivesTheNumberBack) {
@@ -76,8 +83,8 @@ TEST(NumberingWorker, TakeNumbers) {
     const int count = qEnvironmentVariableIntValue("JINLV_WORKER_COUNT");
     for (int i = 0; i < count; ++i) {
         out.write((TakeNumber(*db, u"XS"_qs) + u'\n').toUtf8());
-        // A till or a document screen does other work between two numbers; without any pause one process could
-        // hold the write lock back to back and starve the other past its busy timeout.
+        // A till or a document screen does other work between two numbers; without any pause one process
+        // could hold the write lock back to back and starve the other past its busy timeout.
         QThread::usleep(500);
     }
 }
