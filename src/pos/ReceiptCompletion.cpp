@@ -1,0 +1,123 @@
+#include "pos/ReceiptCompletion.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "pos/PosReceipt.h"
+#include "posting/DocumentPosting.h"
+#include "posting/StockCheck.h"
+#include "store/Database.h"
+#include "store/Numbering.h"
+
+namespace jinlv {
+
+namespace {
+
+const QString kCounterWarehouse = u"门店"_qs;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("jinlv::ReceiptCompletion", text);
+}
+
+QString orSpace(const QString& s) {
+    return s.trimmed().isEmpty() ? u" "_qs : s;
+}
+
+struct RefusedInside {
+    QString text;
+};
+
+// Line numbers: the lines ordered by code, colour, unit price, discount and size; the number grows whenever
+// code, colour, price or discount differ from the line before, so all sizes of one group share one number.
+QVector<int> groupNumbers(const QVector<PosLine>& lines) {
+    QVector<int> order(lines.size());
+    for (int i = 0; i < order.size(); ++i) order[i] = i;
+    auto key = [&](int i) {
+        const PosLine& l = lines[i];
+        return std::make_tuple(l.SPBH, l.SPYS, l.unitPrice(), l.discount, l.SPGG);
+    };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    QVector<int> flh(lines.size());
+    int current = 0;
+    for (int k = 0; k < order.size(); ++k) {
+        const PosLine& l = lines[order[k]];
+        if (k == 0) {
+            current = 1;
+        } else {
+            const PosLine& p = lines[order[k - 1]];
+            if (l.SPBH != p.SPBH || l.SPYS != p.SPYS || l.unitPrice() != p.unitPrice() ||
+                l.discount != p.discount)
+                ++current;
+        }
+        flh[order[k]] = current;
+    }
+    return flh;
+}
+
+bool negativeStockAllowed(const Database& db) {
+    return db.scalar(u"SELECT SYSVAL FROM SYSFZXX WHERE SYSID = ?"_qs, {u"允许负库存"_qs}).toInt() == 1;
+}
+
+}  // namespace
+
+CompletionResult ReceiptCompletion::complete(const PosReceipt& receipt, const QString& cashier, QDate date) {
+    CompletionResult result;
+    if (receipt.isEmpty()) {
+        result.message = tr("请先输入商品编号");
+        return result;
+    }
+    try {
+        QString number;
+        db_.transaction([&] {
+            number = TakeNumber(db_, u"XS"_qs);
+            write(receipt, number, cashier, date);
+        });
+        result.stored = true;
+        result.number = number;
+    } catch (const RefusedInside& r) {
+        result.message = r.text;
+    } catch (const DbError& e) {
+        result.busy = e.kind() == DbError::Kind::Locked;
+        result.message = result.busy
+                             ? tr("数据库正忙，小票已保留，请稍后再按回车结算。") + u'\n' + e.message()
+                             : e.fullText();
+    }
+    return result;
+}
+
+void ReceiptCompletion::write(const PosReceipt& receipt, const QString& number, const QString& cashier,
+                              QDate date) {
+    const bool ret = receipt.isReturn();
+    const double sign = ret ? -1 : 1;
+    const double net = receipt.net().toDouble() * sign;
+    db_.exec(
+        u"INSERT INTO Xs_xsd (XSDH, XSZT, GZBH, XSRY, KHBH, XSLB, HWMC, KPRQ, HKHJ, SKHJ, JSHJ, CZRY, SHRY) "
+        u"VALUES (?, 1, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, ?)"_qs,
+        {number, orSpace(receipt.salespersonCode), orSpace(receipt.salespersonName),
+         receipt.card.trimmed().isEmpty() ? u"001"_qs : receipt.card, kCounterWarehouse, date, net, net,
+         orSpace(cashier), orSpace(cashier)});
+
+    const QVector<PosLine>& lines = receipt.lines();
+    const QVector<int> flh = groupNumbers(lines);
+    QString sql =
+        u"INSERT INTO Xs_xsdmx (XSDH, FLH, JS, SPBH, SPYS, SPGG, HWMC, ZK, SL, SJSL, DJ, HSDJ, JE, JSHJ, SE) VALUES "_qs;
+    QVariantList params;
+    for (int i = 0; i < lines.size(); ++i) {
+        const PosLine& l = lines[i];
+        const double q = static_cast<double>(l.quantity) * sign;
+        const double amount = l.amount().toDouble() * sign;
+        const QString unit = l.unitPrice().toPlainText(4);
+        if (i > 0) sql += u", "_qs;
+        sql += u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"_qs;
+        params << number << flh[i] << i + 1 << orSpace(l.SPBH) << orSpace(l.SPYS) << orSpace(l.SPGG)
+               << kCounterWarehouse << l.discount.toDouble() << q << q << unit << unit << amount << amount;
+    }
+    db_.exec(sql, params);
+
+    PostDocument(db_, DocumentKind::Sale, number, PostingDirection::Approve);
+    if (!negativeStockAllowed(db_))
+        if (Outcome o = CheckStockAfterIssue(db_, DocumentKind::Sale, number); !o)
+            throw RefusedInside{o.text()};
+}
+
+}  // namespace jinlv
