@@ -54,6 +54,17 @@ QVector<int> groupNumbers(const QVector<PosLine>& lines) {
     return flh;
 }
 
+// Another copy of the program holds what the write needs (a lock, a write transaction, a conflict the
+// engine gave up on): nothing was written and the same receipt can be completed again later.
+bool isBusy(const DbError& e) {
+    if (e.kind() == DbError::Kind::Locked) return true;
+    const QString code = e.code();
+    bool numeric = false;
+    const int c = code.toInt(&numeric);
+    if (numeric) return (c & 0xff) == 5 || (c & 0xff) == 6;  // SQLite: busy, locked
+    return code == u"55P03"_qs || code == u"40001"_qs || code == u"40P01"_qs;
+}
+
 bool negativeStockAllowed(const Database& db) {
     return db.scalar(u"SELECT SYSVAL FROM SYSFZXX WHERE SYSID = ?"_qs, {u"允许负库存"_qs}).toInt() == 1;
 }
@@ -77,7 +88,7 @@ CompletionResult ReceiptCompletion::complete(const PosReceipt& receipt, const QS
     } catch (const RefusedInside& r) {
         result.message = r.text;
     } catch (const DbError& e) {
-        result.busy = e.kind() == DbError::Kind::Locked;
+        result.busy = isBusy(e);
         result.message = result.busy
                              ? tr("数据库正忙，小票已保留，请稍后再按回车结算。") + u'\n' + e.message()
                              : e.fullText();
