@@ -89,9 +89,8 @@ CompletionResult ReceiptCompletion::complete(const PosReceipt& receipt, const QS
         result.message = r.text;
     } catch (const DbError& e) {
         result.busy = isBusy(e);
-        result.message = result.busy
-                             ? tr("数据库正忙，小票已保留，请稍后再按回车结算。") + u'\n' + e.message()
-                             : e.fullText();
+        result.message = result.busy ? tr("数据库正忙，小票已保留，请稍后再付款结算。") + u'\n' + e.message()
+                                     : e.fullText();
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "pos/PosCatalogue.h"
 #include "pos/PosReceipt.h"
+#include "pos/ReceiptBarcode.h"
 #include "pos/ReceiptCompletion.h"
 #include "pos/ReceiptLayout.h"
 #include "store/Database.h"
@@ -292,6 +293,21 @@ TEST_F(TillStore, TheReceiptIsLaidOutInMillimetresAtTheCountersPaperSize) {
     EXPECT_EQ(find(ret, u"一店"_qs).x, 1);
     EXPECT_EQ(find(ret, u"  **此单做退货处理"_qs).y, 90);
     EXPECT_EQ(find(ret, u"谢谢"_qs).x, -1);
+}
+
+TEST(Till, TheReceiptNumbersBarCodeFillsItsAreaWithBars) {
+    const QRectF area(0, 22.5, 45, 5);
+    const QVector<QRectF> bars = Code128Bars(u"XS20261200001"_qs, area);
+    ASSERT_GT(bars.size(), 20);
+    double left = 1e9, right = -1e9;
+    for (const QRectF& b : bars) {
+        EXPECT_TRUE(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(b));
+        left = std::min(left, b.left());
+        right = std::max(right, b.right());
+    }
+    EXPECT_GT(right - left, 40);  // spread over the width, not bunched
+    EXPECT_NE(Code128Bars(u"XS1"_qs, area).size(), Code128Bars(u"XS20261200001"_qs, area).size());
+    EXPECT_TRUE(Code128Bars({}, area).isEmpty());
 }
 
 }  // namespace

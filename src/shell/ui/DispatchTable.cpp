@@ -16,6 +16,7 @@
 //   应付帐款表       FrmCg_CsJybxz   → FrmCg_CsJyb      modal selection, then child report window
 //   库存总帐         Frmkcslzzxz     → Frmkcslzz        modal selection, then child report window
 //   零售窗口         FrmXs_Pos                          child (property JQBH = "LS")
+//   贵宾卡管理       Frmfzgbk                           child
 //   客户             frmJcxxKS                          child
 //   供应商           frmJcxxCS                          child
 //   职员             frmjcxxzy                          child
@@ -78,6 +79,7 @@ QList<DispatchEntry> buildTable() {
     add(u"应付帐款表"_qs, u"FrmCg_CsJybxz"_qs, M::ReportFamily)->report = reportSteps(u"FrmCg_CsJyb"_qs);
     add(u"库存总帐"_qs, u"Frmkcslzzxz"_qs, M::ReportFamily)->report = reportSteps(u"Frmkcslzz"_qs, "Bo_RS");
     add(u"零售窗口"_qs, u"FrmXs_Pos"_qs, M::Child)->presets = {{"JQBH", u"LS"_qs}};
+    add(u"贵宾卡管理"_qs, u"Frmfzgbk"_qs, M::Child);
     add(u"客户"_qs, u"frmJcxxKS"_qs, M::Child);
     add(u"供应商"_qs, u"frmJcxxCS"_qs, M::Child);
     add(u"职员"_qs, u"frmjcxxzy"_qs, M::Child);

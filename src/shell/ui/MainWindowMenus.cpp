@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "output/ui/PageSetup.h"
+#include "security/Rights.h"
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/ExternalLaunch.h"
 #include "shell/ui/MainWindow.h"
@@ -19,6 +20,7 @@
 #include "shell/ui/UiResources.h"
 #include "shell/ui/WindowArea.h"
 #include "shell/ui/WindowArrangement.h"
+#include "store/Session.h"
 
 namespace jinlv {
 
@@ -46,6 +48,16 @@ void MainWindow::buildMenus() {
     settingsMenu_->addAction(tr("单号设置"), this, [this] {
         if (dispatcher_) dispatcher_->openChild(u"FrmFz_DJBH"_qs, u"单号设置"_qs);
     });
+    // The VIP card register opens only for an operator allowed to use it.
+    QAction* cards = settingsMenu_->addAction(tr("贵宾卡管理"), this, [this] {
+        if (!session_) return;
+        if (!Rights(session_->db(), session_->context.OperatorName, u"贵宾卡管理"_qs).SecCX) {
+            ShowMessage(this, NoticeIcon::Information, tr("用户无此权限"));
+            return;
+        }
+        dispatch(u"贵宾卡管理"_qs);
+    });
+    cards->setObjectName(u"mnuGbk"_qs);
 
     windowMenu_ = bar->addMenu(tr("窗口(&W)"));
     windowMenu_->setObjectName(u"mnuWindow"_qs);

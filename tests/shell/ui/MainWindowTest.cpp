@@ -83,8 +83,9 @@ TEST_F(MainWindowTest, MenusInOrder) {
         (QStringList{u"套帐管理"_qs, u"系统设置(&M)"_qs, u"窗口(&W)"_qs, u"帮助(&H)"_qs, u"退出(&Q)"_qs}));
     EXPECT_EQ(captionsOf(menuNamed(*window, u"套帐管理"_qs)->actions()),
               (QStringList{u"重建系统"_qs, u"启用套帐"_qs, u"-"_qs, u"反结帐"_qs, u"数据修正"_qs}));
-    EXPECT_EQ(captionsOf(menuNamed(*window, u"系统设置(&M)"_qs)->actions()),
-              (QStringList{u"公司设置"_qs, u"系统设置"_qs, u"打印设置"_qs, u"单号设置"_qs}));
+    EXPECT_EQ(
+        captionsOf(menuNamed(*window, u"系统设置(&M)"_qs)->actions()),
+        (QStringList{u"公司设置"_qs, u"系统设置"_qs, u"打印设置"_qs, u"单号设置"_qs, u"贵宾卡管理"_qs}));
     const QList<QAction*> help = menuNamed(*window, u"帮助(&H)"_qs)->actions();
     EXPECT_EQ(captionsOf(help),
               (QStringList{u"帮助目录(&H)"_qs, u"关于<<锦履>>"_qs, u"-"_qs, u"打印设置(&P)"_qs, u"计算器"_qs,
@@ -110,6 +111,7 @@ TEST_F(MainWindowTest, MenuItemsReachTheirScreens) {
         {u"系统设置(&M)"_qs, u"打印设置"_qs, u"FrmFzPrtSz"_qs, true},
         // From the menu the numbering screen is a child window.
         {u"系统设置(&M)"_qs, u"单号设置"_qs, u"FrmFz_DJBH"_qs, false},
+        {u"系统设置(&M)"_qs, u"贵宾卡管理"_qs, u"Frmfzgbk"_qs, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item.toStdString());

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestDatabase.h"
+#include "pos/ReceiptPainter.h"
+#include "pos/ui/PaymentDisplay.h"
+#include "pos/ui/TillWindow.h"
+#include "shell/ui/MessageBoxes.h"
+#include "store/Database.h"
+#include "store/Numbering.h"
+#include "store/Session.h"
+#include "ui/WidgetTestSupport.h"
+
+namespace jinlv {
+namespace {
+
+class TillWindowTest : public test::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        db().exec(
+            u"INSERT INTO BOMPM (PartNumber, PartName, SPLB, JG1) VALUES ('T01', '衬衫', '上衣', 99)"_qs);
+        db().exec(u"INSERT INTO JcxxZY (GZBH, ZYXM) VALUES ('007', '张三')"_qs);
+        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
+        session->context.LoggedIn = true;
+        session->context.OperatorName = u"System"_qs;
+        LoadLoginContext(*session);
+        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool) {
+            messages << n.text;
+            return true;
+        });
+    }
+    static void show(QWidget& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+    }
+    template <typename T>
+    T* child(QWidget* w, const QString& name) {
+        T* found = w->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void type(QWidget* w, const QString& text, int key = Qt::Key_Return,
+              Qt::KeyboardModifiers m = Qt::NoModifier) {
+        // Typed text; Chinese text (which no key sends) goes in as an input method would put it.
+        bool ascii = true;
+        for (QChar c : text) ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(w, text);
+        else
+            qobject_cast<QLineEdit*>(w)->insert(text);
+        QTest::keyClick(w, Qt::Key(key), m);
+    }
+    QString cell(QWidget* w, int row, int col) {
+        auto* item = child<QTableWidget>(w, u"MSFlexGrid1"_qs)->item(row, col);
+        return item ? item->text() : QString();
+    }
+
+    std::unique_ptr<Session> session;
+    QStringList messages;
+    std::unique_ptr<ScopedMessageAnswerer> answerer;
+};
+
+TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) {
+    TillWindow till(*session);
+    QTemporaryDir receipts;
+    QString printedTo;
+    till.printer = [&](const ReceiptLayout& layout, const QString& path) {
+        printedTo = path;
+        return WriteReceiptPdf(layout, path);
+    };
+    till.receiptFolder = receipts.path();
+    show(till);
+    auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
+    auto* colour = child<QLineEdit>(&till, u"Text2"_qs);
+    auto* size = child<QLineEdit>(&till, u"Text3"_qs);
+    const QString preview = child<QLabel>(&till, u"Label_Xsdh"_qs)->text();
+    EXPECT_EQ(preview, PeekNumber(db(), u"XS"_qs));
+    EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"销售"_qs);
+
+    // An unknown code is refused and cleared.
+    type(input, u"NOPE"_qs);
+    EXPECT_EQ(messages.value(0), u"无此商品编号，请重新录入"_qs);
+    EXPECT_TRUE(input->text().isEmpty());
+
+    // Twice T01 black M (size typed in lower case), then an unknown colour picked from the list.
+    for (int i = 0; i < 2; ++i) {
+        type(input, u"T01"_qs);
+        EXPECT_TRUE(colour->hasFocus());
+        type(colour, u"黑色"_qs);
+        EXPECT_TRUE(size->hasFocus());
+        type(size, u"m"_qs);
+    }
+    EXPECT_EQ(cell(&till, 0, 5), u"2"_qs);
+    EXPECT_EQ(cell(&till, 0, 3), u"M"_qs);
+    type(input, u"T01"_qs);
+    type(colour, u"紫"_qs);
+    auto* colours = child<QListWidget>(&till, u"List2"_qs);
+    EXPECT_TRUE(colours->isVisible());
+    QTest::keyClick(colours, Qt::Key_Return);
+    EXPECT_FALSE(colours->isVisible());
+    type(size, u"L"_qs);
+    EXPECT_EQ(child<QTableWidget>(&till, u"MSFlexGrid1"_qs)->rowCount(), 2);
+    EXPECT_EQ(cell(&till, 1, 2), colours->item(0)->text());  // the first colour of the list
+
+    // Quantity 3 on the last line, 85 % on it, salesperson 007.
+    type(input, u"3"_qs, Qt::Key_Asterisk, Qt::KeypadModifier);
+    type(input, u"85"_qs, Qt::Key_F9);
+    EXPECT_EQ(cell(&till, 1, 8), u"252.00"_qs);
+    type(input, u"007"_qs, Qt::Key_Slash, Qt::KeypadModifier);
+    EXPECT_EQ(child<QLabel>(&till, u"Label_YYY"_qs)->text(), u"张三"_qs);
+    EXPECT_EQ(child<QLabel>(&till, u"Label_ZJJE"_qs)->text(), u"450.00"_qs);  // 2 × 99 + 3 × 84
+    EXPECT_EQ(child<QLabel>(&till, u"Label_XJJE"_qs)->text(), u"495.00"_qs);
+    EXPECT_EQ(child<QLabel>(&till, u"Label_ZK"_qs)->text(), u"45.00"_qs);
+
+    // Paid 500: the display shows 450 / 500 / 50; Enter completes.
+    QString shownChange;
+    test::WhenDialogShown<PaymentDisplay>([&](PaymentDisplay* d) {
+        shownChange = d->findChild<QLabel*>(u"Label_ZL"_qs)->text();
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    type(input, u"500"_qs, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(shownChange, u"50.00"_qs);
+    EXPECT_EQ(messages.size(), 1) << messages.join(u" | "_qs).toStdString();
+
+    const auto h = db().queryOne(u"SELECT XSDH, XSZT, JSHJ, GZBH FROM Xs_xsd"_qs);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->trimmed(u"XSDH"_qs), preview);
+    EXPECT_EQ(h->integer(u"XSZT"_qs), 1);
+    EXPECT_DOUBLE_EQ(h->number(u"JSHJ"_qs), 450);
+    EXPECT_EQ(h->trimmed(u"GZBH"_qs), u"007"_qs);
+    EXPECT_EQ(db().scalar(u"SELECT SUM(SL) FROM Xs_xsdmx"_qs).toDouble(), 5);
+    EXPECT_TRUE(QFile::exists(printedTo));
+    EXPECT_TRUE(printedTo.endsWith(preview + u".pdf"_qs));
+    EXPECT_EQ(child<QTableWidget>(&till, u"MSFlexGrid1"_qs)->rowCount(), 0);
+    EXPECT_NE(child<QLabel>(&till, u"Label_Xsdh"_qs)->text(), preview);
+    EXPECT_EQ(till.lastReceipt().barcodeText, preview);
+}
+
+TEST_F(TillWindowTest, ReturnModeWithoutTheRightIsRefusedAndPaymentNeedsALine) {
+    db().exec(u"UPDATE FzUserQx SET SecCX = 0 WHERE XTMC = '零售退货'"_qs);
+    TillWindow till(*session);
+    show(till);
+    auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
+    QTest::keyClick(input, Qt::Key_F11);
+    EXPECT_EQ(messages.value(0), u"用户无此权限"_qs);
+    EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"销售"_qs);
+    type(input, u"10"_qs, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(messages.value(1), u"请先输入商品编号"_qs);
+    EXPECT_TRUE(input->text().isEmpty());
+}
+
+TEST_F(TillWindowTest, ReturnModeTurnsTheReceiptRedAndStoresNegativeFigures) {
+    TillWindow till(*session);
+    till.printer = [](const ReceiptLayout&, const QString&) { return Outcome::done(); };
+    show(till);
+    auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
+    child<QCheckBox>(&till, u"ChkYS"_qs)->setChecked(false);
+    type(input, u"T01"_qs);
+    EXPECT_TRUE(child<QLineEdit>(&till, u"Text3"_qs)->hasFocus());
+    type(child<QLineEdit>(&till, u"Text3"_qs), u"M"_qs);
+    QTest::keyClick(input, Qt::Key_F11);
+    EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"退货"_qs);
+    EXPECT_EQ(child<QTableWidget>(&till, u"MSFlexGrid1"_qs)->item(0, 1)->foreground().color(),
+              QColor(255, 0, 0));
+    test::WhenDialogShown<PaymentDisplay>([](PaymentDisplay* d) { QTest::keyClick(d, Qt::Key_Return); });
+    type(input, u"99"_qs, Qt::Key_Plus, Qt::KeypadModifier);
+    const auto l = db().queryOne(u"SELECT SL, JE, SPYS FROM Xs_xsdmx"_qs);
+    ASSERT_TRUE(l);
+    EXPECT_DOUBLE_EQ(l->number(u"SL"_qs), -1);
+    EXPECT_DOUBLE_EQ(l->number(u"JE"_qs), -99);
+    EXPECT_EQ(l->text(u"SPYS"_qs), u" "_qs);
+    EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"销售"_qs);
+}
+
+}  // namespace
+}  // namespace jinlv

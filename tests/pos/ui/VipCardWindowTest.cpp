@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "TestDatabase.h"
+#include "pos/ui/VipCardWindow.h"
+#include "shell/ui/MessageBoxes.h"
+#include "store/Database.h"
+#include "store/Session.h"
+#include "ui/WidgetTestSupport.h"
+
+namespace jinlv {
+namespace {
+
+class VipCardWindowTest : public test::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        db().exec(u"INSERT INTO XSPOS_Card (Card, NAME) VALUES ('A1', '甲'), ('B2', '乙'), ('C3', '丙')"_qs);
+        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
+        session->context.LoggedIn = true;
+        session->context.OperatorName = u"System"_qs;
+        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool) {
+            messages << n.text;
+            return true;
+        });
+    }
+    QPushButton* button(QWidget* w, int i) { return w->findChild<QPushButton*>(u"Command1_%1"_qs.arg(i)); }
+    QLineEdit* box(QWidget* w, int i) { return w->findChild<QLineEdit*>(u"Text%1"_qs.arg(i)); }
+
+    std::unique_ptr<Session> session;
+    QStringList messages;
+    std::unique_ptr<ScopedMessageAnswerer> answerer;
+};
+
+TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneBefore) {
+    VipCardWindow w(*session);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* grid = w.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+    ASSERT_EQ(grid->rowCount(), 3);
+
+    box(&w, 1)->setFocus();
+    box(&w, 1)->setText(u"D0123456789012345678901234"_qs);  // 26 characters
+    box(&w, 2)->setFocus();
+    EXPECT_EQ(box(&w, 1)->text().size(), 20);
+    box(&w, 2)->setText(u"丁"_qs);
+    QTest::mouseClick(button(&w, 4), Qt::LeftButton);  // (&A)增加
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u" | "_qs).toStdString();
+    EXPECT_EQ(grid->rowCount(), 4);
+    EXPECT_TRUE(box(&w, 2)->text().isEmpty());
+    QTest::mouseClick(button(&w, 4), Qt::LeftButton);
+    EXPECT_EQ(messages.value(0), u"记录已存在"_qs);
+
+    QTest::mouseClick(button(&w, 3), Qt::LeftButton);  // (&L)末页
+    EXPECT_FALSE(button(&w, 2)->isEnabled());
+    EXPECT_EQ(grid->currentRow(), 3);
+    QTest::mouseClick(button(&w, 6), Qt::LeftButton);  // (&D)删除
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM XSPOS_Card"_qs).toInt(), 3);
+}
+
+TEST_F(VipCardWindowTest, ButtonsFollowTheRightsOfTheCardRegister) {
+    db().exec(u"UPDATE FzUserQx SET SecAdd = 0, SecDel = 0 WHERE XTMC = '贵宾卡管理'"_qs);
+    VipCardWindow w(*session);
+    EXPECT_FALSE(button(&w, 4)->isEnabled());
+    EXPECT_TRUE(button(&w, 5)->isEnabled());
+    EXPECT_FALSE(button(&w, 6)->isEnabled());
+}
+
+}  // namespace
+}  // namespace jinlv
