@@ -7,20 +7,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
-#include <cstdio>
 
 #include "store/Database.h"
+#include "store/FileWriter.h"
 
 namespace jinlv {
-
-namespace {
-
-// Moves a completed file onto its name; rename within one folder is atomic.
-bool moveIntoPlace(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
-
-}  // namespace
 
 QString BackupDoneText(const QString& file) {
     return u"已备份到：%1"_qs.arg(QDir::toNativeSeparators(file));
@@ -58,20 +49,18 @@ Outcome BackupWriter::writeTo(const QString& target) {
 }
 
 Outcome BackupWriter::writeSqlite(const QString& path) {
-    const QString part = path + u".part"_qs;
-    QFile::remove(part);
+    // The engine writes the copy into the writer's staging file beside the target, which takes the target's
+    // name only when the copy is complete and on disk.
+    FileWriter file(path);
+    if (Outcome opened = file.openStaging(); !opened) return opened;
     try {
         // One read transaction inside the engine: the copy is the database as of one moment.
-        db_.exec(u"VACUUM INTO ?"_qs, {part});
+        db_.exec(u"VACUUM INTO ?"_qs, {file.stagingPath()});
     } catch (const DbError& e) {
-        QFile::remove(part);
+        file.discard();
         return Outcome::refused(u"备份没有完成：\n"_qs + e.fullText(), NoticeIcon::Warning);
     }
-    if (!moveIntoPlace(part, path)) {
-        QFile::remove(part);
-        return Outcome::refused(u"备份文件不能改名为：%1"_qs.arg(path), NoticeIcon::Warning);
-    }
-    return Outcome::done();
+    return file.commit();
 }
 
 Outcome BackupWriter::writePostgres(const QString& path) {
@@ -82,26 +71,22 @@ Outcome BackupWriter::writePostgres(const QString& path) {
             "PostgreSQL 客户端程序后再试。"_qs,
             NoticeIcon::Warning);
     const QUrl url(db_.url());
-    const QString part = path + u".part"_qs;
-    QFile::remove(part);
+    FileWriter file(path);
+    if (Outcome opened = file.openStaging(); !opened) return opened;
     QProcess dump;
     // The password goes through the environment, never on the command line.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!url.password().isEmpty()) env.insert(u"PGPASSWORD"_qs, url.password());
     dump.setProcessEnvironment(env);
-    dump.start(pgDump, {u"--format=custom"_qs, u"--no-owner"_qs, u"--file"_qs, part, u"--host"_qs, url.host(),
-                        u"--port"_qs, QString::number(url.port(5432)), u"--username"_qs, url.userName(),
-                        u"--dbname"_qs, url.path().mid(1)});
+    dump.start(pgDump, {u"--format=custom"_qs, u"--no-owner"_qs, u"--file"_qs, file.stagingPath(),
+                        u"--host"_qs, url.host(), u"--port"_qs, QString::number(url.port(5432)),
+                        u"--username"_qs, url.userName(), u"--dbname"_qs, url.path().mid(1)});
     if (!dump.waitForFinished(-1) || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
         const QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
-        QFile::remove(part);
+        file.discard();
         return Outcome::refused(u"备份没有完成（pg_dump）：\n"_qs + why, NoticeIcon::Warning);
     }
-    if (!moveIntoPlace(part, path)) {
-        QFile::remove(part);
-        return Outcome::refused(u"备份文件不能改名为：%1"_qs.arg(path), NoticeIcon::Warning);
-    }
-    return Outcome::done();
+    return file.commit();
 }
 
 }  // namespace jinlv
