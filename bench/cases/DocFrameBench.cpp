@@ -6,7 +6,7 @@
 
 #include "DocFrameShop.h"
 #include "docframe/RecordNavigator.h"
-#include "documents/RecordQuery.h"
+#include "docframe/RecordQuery.h"
 #include "masterdata/GoodsCatalogue.h"
 #include "store/Database.h"
 

@@ -6,6 +6,7 @@
 #include "output/TemplatePath.h"
 #include "output/TemplateRegistry.h"
 #include "output/TemplateRenderer.h"
+#include "store/AmountDecimals.h"
 #include "store/Database.h"
 #include "store/DatabaseFiles.h"
 #include "store/SizeGroupTables.h"
@@ -69,7 +70,7 @@ int PrintToPdf(const QStringList& args, const StartOptions& options) {
     SizeGroupTables sizes;
     sizes.LoadSizeGroups(*db);
     TemplateDataOptions dataOptions;
-    dataOptions.amountDecimals = static_cast<int>(parameters.SysValueOf(u"金额位数"_qs));
+    dataOptions.amountDecimals = AmountDecimalsOf(parameters);
 
     const auto html =
         RenderTemplate(*db, sizes, TemplatePath(options.reportDir(), templateName), *selection, dataOptions);

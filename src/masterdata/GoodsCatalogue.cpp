@@ -5,11 +5,6 @@
 
 namespace jinlv {
 
-int StoredAmountDecimals(const Database& db) {
-    return static_cast<int>(
-        db.scalar(u"SELECT SYSVAL FROM SYSFZXX WHERE SYSID = ?"_qs, {u"金额位数"_qs}).toDouble());
-}
-
 QStringList GoodsCategories(const Database& db) {
     QStringList out{u"(全部)"_qs};
     for (const Row& r : db.query(u"SELECT FZSPLB.SPLB FROM FZSPLB ORDER BY FZSPLB.SPLB"_qs))

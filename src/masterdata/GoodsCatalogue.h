@@ -20,10 +20,6 @@ struct GoodsSearch {
     bool goodsOrCategory = false;
 };
 
-// The stored option "金额位数" (more than 0: amounts show 4 decimals), for lists opened without a login
-// context.
-int StoredAmountDecimals(const Database& db);
-
 // "(全部)" followed by every category.
 QStringList GoodsCategories(const Database& db);
 

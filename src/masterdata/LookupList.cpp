@@ -1,6 +1,6 @@
 #include "masterdata/LookupList.h"
 
-#include "documents/QueryColumn.h"
+#include "docframe/QueryColumn.h"
 #include "store/Database.h"
 
 namespace jinlv {

@@ -4,7 +4,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <cmath>
 
 #include "output/PdfFile.h"
@@ -101,13 +100,6 @@ int PrintReportPages(QPagedPaintDevice& device, const ReportTable& table, const 
     }
     painter.end();
     return layout.pageCount();
-}
-
-int PrintReportPages(QPrinter& printer, const ReportTable& table, const PageSettings& settings,
-                     const QString& companyName, const QDate& printDate) {
-    printer.setFullPage(true);
-    return PrintReportPages(static_cast<QPagedPaintDevice&>(printer), table, settings, companyName,
-                            printDate);
 }
 
 Outcome WriteReportPdf(const QString& path, const ReportTable& table, const PageSettings& settings,

@@ -12,7 +12,6 @@
 class QPainter;
 class QPagedPaintDevice;
 class QPageLayout;
-class QPrinter;
 
 namespace jinlv {
 
@@ -26,11 +25,10 @@ void PaintPage(QPainter& painter, const ReportTable& table, const PageLayout& la
 // The paper of a page layout in twips (1 point = 20 twips).
 QSize PaperSizeInTwips(const QPageLayout& pageLayout);
 
-// Every page in order, with a page break between pages; the device is set to print up to the paper's edge.
+// Every page in order, with a page break between pages. A printer must be set to print up to the paper's edge
+// (QPrinter::setFullPage) before it is handed here.
 // Returns the number of pages.
 int PrintReportPages(QPagedPaintDevice& device, const ReportTable& table, const PageSettings& settings,
-                     const QString& companyName, const QDate& printDate);
-int PrintReportPages(QPrinter& printer, const ReportTable& table, const PageSettings& settings,
                      const QString& companyName, const QDate& printDate);
 // A PDF file of every page, on the paper given (A4 when empty), through the program's file writer: refused
 // with the reason when the file cannot be written.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "store/AmountDecimals.h"
 #include "store/Database.h"
 #include "store/Session.h"
 
@@ -10,7 +11,7 @@ namespace jinlv {
 
 namespace {
 const QString kBookName = u"帐本名称"_qs;
-const QString kAmountDecimals = u"金额位数"_qs;
+const QString kAmountDecimals = AmountDecimalsOption();
 
 std::array<std::pair<QString, bool SystemSettings::*>, 5> optionRows() {
     return {{{u"打印状态板"_qs, &SystemSettings::showPrintOptions},

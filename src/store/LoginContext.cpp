@@ -1,5 +1,6 @@
 #include "store/LoginContext.h"
 
+#include "store/AmountDecimals.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
 #include "store/SystemParameters.h"
@@ -43,7 +44,7 @@ void LoadSystemParameters(LoginContext& c, SystemParameters& p) {
     if (const SystemRow* r = p.find(u"调用交易价格"_qs)) c.UseLastDealPrice = r->SYSVAL != 0;
     if (const SystemRow* r = p.find(u"调用商品折扣"_qs)) c.RoundDiscountPrice = r->SYSVAL != 0;
     c.PeriodEnd = PeriodEndFor(c.PeriodStart);
-    c.AmountDecimals = static_cast<int>(p.SysValueOf(u"金额位数"_qs));
+    c.AmountDecimals = AmountDecimalsOf(p);
     c.SizeCodeSegment = {static_cast<int>(p.SysValueOf(u"规格起始位置"_qs)),
                          static_cast<int>(p.SysValueOf(u"规格代码长度"_qs))};
     c.GoodsCodeSegment = {static_cast<int>(p.SysValueOf(u"主面料起始位置"_qs)),

@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "DocFrameShop.h"
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "store/Database.h"
 
 namespace {

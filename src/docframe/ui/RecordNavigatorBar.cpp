@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "store/Database.h"
 #include "store/Notice.h"
 

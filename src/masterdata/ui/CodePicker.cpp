@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "docframe/ui/EllipsisButton.h"
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "masterdata/PartnerLookup.h"
 #include "store/Database.h"
 #include "store/Notice.h"

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "masterdata/ui/GoodsListModel.h"
+#include "store/AmountDecimals.h"
 #include "store/Database.h"
 #include "store/Notice.h"
 

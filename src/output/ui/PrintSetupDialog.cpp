@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "output/ui/PageSettingsControls.h"
-#include "output/ui/PageSetup.h"
+#include "shell/ui/PageSetup.h"
 
 namespace jinlv {
 

@@ -97,6 +97,7 @@ void ReportOutputBar::printAllPages() {
         return;
     }
     printer_->setDocName(settings_.title);
+    printer_->setFullPage(true);
     if (PrintReportPages(*printer_, *table_, settings_, companyName(),
                          printDate.isValid() ? printDate : QDate::currentDate()) == 0)
         ShowMessage(this, NoticeIcon::Warning, tr("打印机无法开始打印"));

@@ -14,7 +14,7 @@
 
 #include "docframe/ui/DateField.h"
 #include "docframe/ui/PeriodField.h"
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "masterdata/ui/CustomerPicker.h"
 #include "masterdata/ui/EmployeePicker.h"
 #include "masterdata/ui/GoodsPicker.h"

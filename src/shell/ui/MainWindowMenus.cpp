@@ -9,12 +9,12 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
-#include "output/ui/PageSetup.h"
 #include "security/Rights.h"
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/ExternalLaunch.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/PageSetup.h"
 #include "shell/ui/ScreenWindow.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiResources.h"

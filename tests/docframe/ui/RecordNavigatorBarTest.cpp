@@ -11,7 +11,7 @@
 #include "ModalDriver.h"
 #include "TestDatabase.h"
 #include "docframe/ui/RecordNavigatorBar.h"
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "shell/ui/MessageBoxes.h"
 
 namespace jinlv {

@@ -10,7 +10,7 @@
 #include "../../docframe/ui/ModalDriver.h"
 #include "TestDatabase.h"
 #include "docframe/ui/EllipsisButton.h"
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "masterdata/ui/CustomerPicker.h"
 #include "masterdata/ui/EmployeeList.h"
 #include "masterdata/ui/EmployeePicker.h"

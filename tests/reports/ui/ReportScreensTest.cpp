@@ -17,7 +17,7 @@
 #include "../ReportShop.h"
 #include "TestDatabase.h"
 #include "docframe/ui/DateField.h"
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "output/ui/ReportOutputBar.h"
 #include "reports/ReportRunner.h"
 #include "reports/ui/ReportBanner.h"

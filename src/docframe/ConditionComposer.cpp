@@ -1,4 +1,4 @@
-#include "documents/ConditionComposer.h"
+#include "docframe/ConditionComposer.h"
 
 #include <QDate>
 #include <QRegularExpression>

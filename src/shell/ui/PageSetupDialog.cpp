@@ -1,4 +1,4 @@
-#include "output/ui/PageSetupDialog.h"
+#include "shell/ui/PageSetupDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

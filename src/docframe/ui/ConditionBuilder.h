@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QVector>
 
-#include "documents/ConditionComposer.h"
-#include "documents/QueryColumn.h"
+#include "docframe/ConditionComposer.h"
+#include "docframe/QueryColumn.h"
 
 class QTableWidget;
 

@@ -9,8 +9,8 @@
 
 #include "../../docframe/ui/ModalDriver.h"
 #include "TestDatabase.h"
-#include "documents/ui/ConditionBuilder.h"
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/ConditionBuilder.h"
+#include "docframe/ui/RecordQueryList.h"
 #include "shell/ui/MessageBoxes.h"
 
 namespace jinlv {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDatabase.h"
-#include "documents/ConditionComposer.h"
-#include "documents/RecordQuery.h"
+#include "docframe/ConditionComposer.h"
+#include "docframe/RecordQuery.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "docframe/QueryColumn.h"
 #include "docframe/WhereClause.h"
-#include "documents/QueryColumn.h"
 #include "store/RowSet.h"
 
 namespace jinlv {

@@ -1,4 +1,4 @@
-#include "documents/ui/ConditionBuilder.h"
+#include "docframe/ui/ConditionBuilder.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "documents/RecordQuery.h"
+#include "docframe/RecordQuery.h"
 
 #include <algorithm>
 
-#include "masterdata/GoodsCatalogue.h"
+#include "store/AmountDecimals.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
 #include "store/Notice.h"

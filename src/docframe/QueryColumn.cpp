@@ -1,4 +1,4 @@
-#include "documents/QueryColumn.h"
+#include "docframe/QueryColumn.h"
 
 #include <QRegularExpression>
 

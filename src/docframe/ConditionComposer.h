@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <QVector>
 
-#include "documents/QueryColumn.h"
+#include "docframe/QueryColumn.h"
 
 namespace jinlv {
 

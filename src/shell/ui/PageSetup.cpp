@@ -1,9 +1,9 @@
-#include "output/ui/PageSetup.h"
+#include "shell/ui/PageSetup.h"
 
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "output/ui/PageSetupDialog.h"
+#include "shell/ui/PageSetupDialog.h"
 
 namespace jinlv {
 

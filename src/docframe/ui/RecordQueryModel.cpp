@@ -1,8 +1,8 @@
-#include "documents/ui/RecordQueryModel.h"
+#include "docframe/ui/RecordQueryModel.h"
 
 #include <QColor>
 
-#include "documents/RecordQuery.h"
+#include "docframe/RecordQuery.h"
 
 namespace jinlv {
 

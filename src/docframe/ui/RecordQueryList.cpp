@@ -1,4 +1,4 @@
-#include "documents/ui/RecordQueryList.h"
+#include "docframe/ui/RecordQueryList.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,8 +9,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "documents/ui/ConditionBuilder.h"
-#include "documents/ui/RecordQueryModel.h"
+#include "docframe/ui/ConditionBuilder.h"
+#include "docframe/ui/RecordQueryModel.h"
 #include "store/Database.h"
 #include "store/Notice.h"
 

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QVariantList>
 
+#include "docframe/RecordQuery.h"
 #include "docframe/WhereClause.h"
-#include "documents/RecordQuery.h"
 
 class QComboBox;
 class QTableView;
