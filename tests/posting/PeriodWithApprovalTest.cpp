@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
-#include <chrono>
+#include <QThread>
 #include <latch>
 #include <thread>
 
@@ -94,7 +94,7 @@ TEST_F(PostingTest, AnApprovalWaitingForAClosingIsRefusedAndNeverLandsInTheFiled
             auto pc = Database::open(url, Database::OpenMode::Any);
             approval = ApprovalService(*pc).approve(DocumentKind::Sale, u"XS1"_qs, u"System"_qs);
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QThread::msleep(300);
     });
     const Outcome closed = closing.run();
     other.join();
@@ -119,7 +119,7 @@ TEST_F(PostingTest, AClosingWaitingForAnApprovalFilesIt) {
         pc->transaction([&] {
             approval = ApprovalService(*pc).approve(DocumentKind::Sale, u"XS1"_qs, u"System"_qs);
             approvalHeld.count_down();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            QThread::msleep(300);
         });
     });
     approvalHeld.wait();
