@@ -25,7 +25,7 @@ struct SalesNavigator {
         nav.Str_SelectFrom = kSalesSelect;
         nav.setStr_Where(kSalesWhere);
         nav.Str_Order = kSalesOrder;
-        nav.UC_BHMC = u"XS"_qs;
+        nav.setNumberingKind(u"XS"_qs);
         nav.setTable(u"Xs_xsd"_qs, u"XSDH"_qs);
         nav.events.ShowFields = [this] {
             const Row& r = nav.C_RS().current();

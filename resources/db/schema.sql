@@ -1,5 +1,8 @@
 -- Every table of the shop program. Runs unchanged on SQLite and PostgreSQL; names are unquoted and
 -- matched without regard to case. Money is NUMERIC(19,4), read into fixed point.
+-- The tables edited through a record screen (master records and document headers) end in ROWVER, the count of
+-- the row's changes: every UPDATE of such a row adds 1, and a screen's save or delete is refused when the row's
+-- ROWVER is no longer the one it read, so that no PC silently overwrites another's change.
 
 -- System tables
 
@@ -214,7 +217,8 @@ CREATE TABLE BOMPM (
     SPGG TEXT,
     SPCD TEXT,
     SPDL TEXT,
-    SPGL TEXT
+    SPGL TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_bompm ON BOMPM (PartNumber);
@@ -304,7 +308,8 @@ CREATE TABLE JcxxKh (
     BZ TEXT,
     YWJC TEXT,
     HYMC TEXT,
-    JB TEXT
+    JB TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_jcxxkh ON JcxxKh (KHBH);
@@ -331,7 +336,8 @@ CREATE TABLE JcxxCs (
     BZ TEXT,
     YWJC TEXT,
     HYMC TEXT,
-    JB TEXT
+    JB TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_jcxxcs ON JcxxCs (CSBH);
@@ -354,7 +360,8 @@ CREATE TABLE JcxxZY (
     ZZDZ TEXT,
     SFZH TEXT,
     BZ TEXT,
-    Photo TEXT
+    Photo TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_jcxxzy ON JcxxZY (GZBH);
@@ -415,7 +422,8 @@ CREATE TABLE Xs_xsd (
     CYSM TEXT,
     FHDZ TEXT,
     SAV DOUBLE PRECISION,
-    YSHJ DOUBLE PRECISION
+    YSHJ DOUBLE PRECISION,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_xs_xsd ON Xs_xsd (XSDH);
@@ -450,7 +458,8 @@ CREATE TABLE Cg_Jhd (
     CYSM TEXT,
     FHDZ TEXT,
     SAV DOUBLE PRECISION,
-    YFHJ DOUBLE PRECISION
+    YFHJ DOUBLE PRECISION,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_cg_jhd ON Cg_Jhd (JHDH);
@@ -483,7 +492,8 @@ CREATE TABLE FzCw_Pzk (
     PZZ TEXT,
     PZZH TEXT,
     FDJ INTEGER,
-    GZY TEXT
+    GZY TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_fzcw_pzk ON FzCw_Pzk (SYH);
@@ -522,7 +532,8 @@ CREATE TABLE Kc_DJ (
     JE NUMERIC(19,4),
     CZRY TEXT,
     SHRY TEXT,
-    BZ TEXT
+    BZ TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_kc_dj ON Kc_DJ (KCDH);
@@ -545,7 +556,8 @@ CREATE TABLE Kc_Dbd (
     JE NUMERIC(19,4),
     CZRY TEXT,
     SHRY TEXT,
-    BZ TEXT
+    BZ TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_kc_dbd ON Kc_Dbd (KCDH);
@@ -578,7 +590,8 @@ CREATE TABLE Sc_Zyd (
     CYSM TEXT,
     FHDZ TEXT,
     SAV DOUBLE PRECISION,
-    YFHJ DOUBLE PRECISION
+    YFHJ DOUBLE PRECISION,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_sc_zyd ON Sc_Zyd (JHDH);
@@ -601,7 +614,8 @@ CREATE TABLE Xs_Fxd (
     JSHJ DOUBLE PRECISION,
     BZ TEXT,
     CZRY TEXT,
-    SHRY TEXT
+    SHRY TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_xs_fxd ON Xs_Fxd (FXDH);
@@ -622,7 +636,8 @@ CREATE TABLE Cg_Sgd (
     JSHJ DOUBLE PRECISION,
     BZ TEXT,
     CZRY TEXT,
-    SHRY TEXT
+    SHRY TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_cg_sgd ON Cg_Sgd (JHDH);
@@ -848,7 +863,8 @@ CREATE TABLE Kc_KcPzd (
     JE NUMERIC(19,4),
     CZRY TEXT,
     SHRY TEXT,
-    BZ TEXT
+    BZ TEXT,
+    ROWVER INTEGER DEFAULT 0
 );
 
 CREATE UNIQUE INDEX ux_kc_kcpzd ON Kc_KcPzd (KCDH);

@@ -1,5 +1,9 @@
 #include "docframe/RecordNavigator.h"
 
+#include <stdexcept>
+#include <utility>
+
+#include "docframe/SaveFailure.h"
 #include "security/Rights.h"
 #include "store/Database.h"
 #include "store/Notice.h"
@@ -13,11 +17,8 @@ const char16_t* const kDesignCaptions[RecordNavigator::ButtonCount] = {
     u"(&T)首页", u"(&U)上页", u"(&N)下页", u"(&L)末页", u"(&A)添加",
     u"(&E)修改", u"(&D)删除", u"(&C)查询", u"(&P)打印", u"(&Q)退出"};
 
-// The text shown when the engine refuses a record's values for another reason than a repeated key.
-QString refusedWriteText(const DbError& e) {
-    const QString engineText = e.engineText().isEmpty() ? e.message() : e.message() + u' ' + e.engineText();
-    return u"输入的字段可能过长，请重新输入"_qs + QChar(21) + engineText;
-}
+// How often a write that PostgreSQL refused for a serialization failure or a deadlock is run again.
+constexpr int kWriteAttempts = 3;
 
 }  // namespace
 
@@ -31,11 +32,14 @@ void RecordNavigator::setStr_Where(const WhereClause& where) {
     Str_CurWhere = where;
 }
 
-void RecordNavigator::setRights(const Rights& rights) {
-    SecAdd = rights.SecAdd;
-    SecEdit = rights.SecEdit;
-    SecDel = rights.SecDel;
-    SecPrint = rights.SecPrint;
+RecordRights RecordRights::of(const Rights& rights) {
+    return {rights.SecAdd, rights.SecEdit, rights.SecDel, rights.SecPrint};
+}
+
+void RecordNavigator::raise(const std::function<void()>& handler) {
+    if (db_.inTransaction())
+        throw std::logic_error("a record screen's event was raised inside a transaction");
+    if (handler) handler();
 }
 
 void RecordNavigator::enable(std::initializer_list<int> buttons, bool on) {
@@ -43,10 +47,10 @@ void RecordNavigator::enable(std::initializer_list<int> buttons, bool on) {
 }
 
 void RecordNavigator::applyRights() {
-    if (!SecAdd) enabled_[Add] = false;
-    if (!SecEdit) enabled_[Edit] = false;
-    if (!SecDel) enabled_[Delete] = false;
-    if (!SecPrint) enabled_[Print] = false;
+    if (!rights_.add) enabled_[Add] = false;
+    if (!rights_.edit) enabled_[Edit] = false;
+    if (!rights_.remove) enabled_[Delete] = false;
+    if (!rights_.print) enabled_[Print] = false;
 }
 
 void RecordNavigator::resetCaptions() {
@@ -65,20 +69,16 @@ RecordNavigator::Position RecordNavigator::positionTest() {
     return Position::Inside;
 }
 
-QString RecordNavigator::C_BH() {
-    return TakeNumber(db_, UC_BHMC);
-}
-
-QString RecordNavigator::C_CurBH() const {
-    return PeekNumber(db_, UC_BHMC);
+QString RecordNavigator::nextNumber() const {
+    return PeekNumber(db_, numberingKind_);
 }
 
 void RecordNavigator::C_IniConFrm() {
     rs_.open(Str_SelectFrom, Str_CurWhere, Str_Order);
-    veto_ = true;
+    refused_ = false;
     enable({First, Previous, Next, Last, Add, Edit, Delete, Query, Print}, true);
-    if (!SecAdd && !SecEdit && !SecDel) readOnly_ = true;
-    if (!SecPrint) enabled_[Print] = false;
+    if (!rights_.add && !rights_.edit && !rights_.remove) readOnly_ = true;
+    if (!rights_.print) enabled_[Print] = false;
     if (readOnly_) {
         enable({Add, Edit, Delete}, false);
         raise(events.FsCx);
@@ -146,15 +146,26 @@ void RecordNavigator::startAdding() {
 }
 
 void RecordNavigator::startEditing() {
-    raise(events.FsEdit);
     if (positionTest() == Position::Empty) {
+        raise(events.FsEdit);
         notify(NoticeIcon::Information, u"记录已空"_qs);
-        if (SecAdd)
+        if (rights_.add)
             startAdding();
         else
             raise(events.FsCx);  // nothing to edit and no right to add: the controls stay read-only
         return;
     }
+    // The row as stored now: another PC may have changed, approved or deleted it since it was shown.
+    rs_.reread();
+    if (!rs_.currentExists()) {
+        notify(NoticeIcon::Information, u"%1已被其他电脑删除"_qs.arg(recordName(rs_.keyAt(rs_.position()))));
+        rs_.dropCurrent();
+        showAfterRemoval();
+        return;
+    }
+    editVersion_ = rs_.currentVersion();
+    raise(events.ShowFields);
+    raise(events.FsEdit);
     mode_ = Mode::Editing;
     captions_[Add] = u"保存(&S)"_qs;
     captions_[Edit] = u"取消(&C)"_qs;
@@ -171,58 +182,77 @@ void RecordNavigator::backToBrowsing() {
     applyRights();
 }
 
-// Stores the added or edited record: the screen writes its values (SaveFields / UpdateEdit), then the row and
-// the screen's dependent rows (SaveMX / UpdateMx) are stored in one transaction, or nothing is.
-RecordNavigator::SaveOutcome RecordNavigator::storeCurrent(bool adding) {
-    veto_ = true;
-    const RecordSet::Snapshot before = rs_.snapshot();
-    try {
-        Transaction t(db_);
-        adding ? rs_.addNew() : rs_.edit();
-        raise(adding ? events.SaveFields : events.UpdateEdit);
-        if (!veto_) {
-            // Refused by the screen: nothing is stored and a number taken meanwhile is given back.
-            veto_ = true;
-            rs_.cancelUpdate();
-            return SaveOutcome::Refused;
+QString RecordNavigator::recordName(const QVariant& key) const {
+    return u"记录 %1 "_qs.arg(key.toString().trimmed());
+}
+
+RecordNavigator::Stored RecordNavigator::store(const RecordWrite& write) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction t(db_);
+            Stored out;
+            out.result = WriteRecord(db_, write);
+            if (out.result.status != RecordWriteResult::Status::Stored)
+                return out;  // rolled back: nothing written
+            t.commit();
+            out.done = true;
+            return out;
+        } catch (const DbError& e) {
+            if (ClassifySaveFailure(e) == SaveFailure::Retry && attempt < kWriteAttempts) continue;
+            // Told after the transaction has ended.
+            const bool serious = ClassifySaveFailure(e) == SaveFailure::Other;
+            notify(serious ? NoticeIcon::Warning : NoticeIcon::Information, SaveFailureText(e, write.kind));
+            return {};
         }
-        veto_ = false;  // from here on a failure is the store refusing the row
-        rs_.update();
-        raise(adding ? events.SaveMX : events.UpdateMx);
-        t.commit();
-        veto_ = true;
-        return SaveOutcome::Stored;
-    } catch (const DbError& e) {
-        rs_.restore(before);
-        rs_.cancelUpdate();
-        if (!veto_) {
-            const QString duplicate = adding ? u"编号重复"_qs : u"修改编号重复"_qs;
-            notify(NoticeIcon::Information,
-                   e.kind() == DbError::Kind::Duplicate ? duplicate : refusedWriteText(e));
-            veto_ = true;
-            return SaveOutcome::Refused;
-        }
-        notify(NoticeIcon::Warning, e.fullText());
-        return SaveOutcome::Failed;
-    } catch (...) {
-        rs_.restore(before);
-        rs_.cancelUpdate();
-        veto_ = true;
-        throw;
     }
 }
 
-void RecordNavigator::saveNew() {
-    const SaveOutcome outcome = storeCurrent(true);
-    if (outcome == SaveOutcome::Refused) return;
-    if (outcome == SaveOutcome::Failed && rs_.count() > 0) moveLast();
-    pageCur_ = pageSum_ = rs_.count();
-    backToBrowsing();
-}
+// The check step (the screen's events, no transaction), then the store step (one transaction, no events).
+void RecordNavigator::save(bool adding) {
+    refused_ = false;
+    takeNumber_ = false;
+    lines_.clear();
+    adding ? rs_.addNew() : rs_.edit();
+    struct Forget {
+        RecordNavigator* nav;
+        ~Forget() {
+            nav->lines_.clear();
+            nav->refused_ = false;
+            nav->rs_.cancelUpdate();
+        }
+    } forget{this};
+    raise(adding ? events.SaveFields : events.UpdateEdit);
+    if (!refused_) raise(adding ? events.SaveMX : events.UpdateMx);
+    if (refused_) return;  // the screen stays in its mode with what was typed
 
-void RecordNavigator::saveEdit() {
-    if (storeCurrent(false) == SaveOutcome::Refused) return;
-    backToBrowsing();
+    RecordWrite write = rs_.pendingWrite(editVersion_);
+    if (adding && takeNumber_) write.numberingKind = numberingKind_;
+    write.lines = lines_;
+    const Stored stored = store(write);
+    if (stored.done) {
+        rs_.stored(write, stored.result);
+        if (adding) pageCur_ = pageSum_ = rs_.count();
+        backToBrowsing();
+        return;
+    }
+    if (stored.result.status == RecordWriteResult::Status::Gone) {
+        notify(NoticeIcon::Information, u"%1已被其他电脑删除，修改没有保存"_qs.arg(recordName(write.key)));
+        rs_.dropCurrent();
+        resetCaptions();
+        enable({First, Previous, Next, Last, Delete, Query, Print, Exit}, true);
+        raise(events.FsCx);
+        mode_ = Mode::Browsing;
+        showAfterRemoval();
+        return;
+    }
+    if (stored.result.status == RecordWriteResult::Status::Changed) {
+        notify(NoticeIcon::Information,
+               u"%1已被其他电脑修改，修改没有保存；现在显示的是保存的内容"_qs.arg(recordName(write.key)));
+        rs_.reread();
+        backToBrowsing();
+        return;
+    }
+    // Not stored: the screen keeps adding or editing with every typed value; saving again retries.
 }
 
 void RecordNavigator::cancel() {
@@ -231,7 +261,7 @@ void RecordNavigator::cancel() {
     raise(events.FsCx);
     mode_ = Mode::Browsing;
     if (wasAdding && rs_.count() == 0) {
-        if (SecAdd) startAdding();
+        if (rights_.add) startAdding();
         applyRights();
         return;
     }
@@ -249,39 +279,54 @@ void RecordNavigator::deleteCurrent() {
         raise(events.SHOWBANK);
     } else if (where != Position::Eof) {
         if (confirmDelete && !confirmDelete()) return;
-        const RecordSet::Snapshot before = rs_.snapshot();
-        try {
-            Transaction t(db_);
-            raise(events.DeleGridRc);
-            rs_.deleteCurrent();
-            t.commit();
-        } catch (const DbError& e) {
-            rs_.restore(before);
-            notify(NoticeIcon::Warning, e.fullText());
+        refused_ = false;
+        lines_.clear();
+        raise(events.DeleGridRc);
+        RecordWrite write = rs_.deleteWrite();
+        write.lines = std::exchange(lines_, {});
+        if (std::exchange(refused_, false)) {
             applyRights();
             return;
-        } catch (...) {
-            rs_.restore(before);
-            throw;
         }
-        --pageCur_;
-        --pageSum_;
-        rs_.moveNext();
-        rs_.movePrevious();
-        if (rs_.count() > 0) {
-            const Position after = positionTest();
-            if (after == Position::Eof) moveLast();
-            if (after == Position::Bof) moveFirst();
-            raise(events.ShowFields);
+        const Stored stored = store(write);
+        if (stored.done) {
+            rs_.stored(write, stored.result);
+        } else if (stored.result.status == RecordWriteResult::Status::Gone) {
+            notify(NoticeIcon::Information, u"%1已被其他电脑删除"_qs.arg(recordName(write.key)));
+            rs_.dropCurrent();
         } else {
-            enable({First, Previous, Next, Last, Query, Print}, false);
-            positionTest();
-            raise(events.SHOWBANK);
-            notify(NoticeIcon::Information, u"记录已空"_qs);
+            if (stored.result.status == RecordWriteResult::Status::Changed) {
+                notify(NoticeIcon::Information,
+                       u"%1已被其他电脑修改，没有删除；现在显示的是保存的内容"_qs.arg(recordName(write.key)));
+                rs_.reread();
+                raise(events.ShowFields);
+            }
+            applyRights();
+            return;
         }
+        showAfterRemoval();
     } else {
         moveLast();
         raise(events.ShowFields);
+    }
+    applyRights();
+}
+
+void RecordNavigator::showAfterRemoval() {
+    --pageCur_;
+    --pageSum_;
+    rs_.moveNext();
+    rs_.movePrevious();
+    if (rs_.count() > 0) {
+        const Position after = positionTest();
+        if (after == Position::Eof) moveLast();
+        if (after == Position::Bof) moveFirst();
+        raise(events.ShowFields);
+    } else {
+        enable({First, Previous, Next, Last, Query, Print}, false);
+        positionTest();
+        raise(events.SHOWBANK);
+        notify(NoticeIcon::Information, u"记录已空"_qs);
     }
     applyRights();
 }
@@ -347,27 +392,25 @@ void RecordNavigator::press(int button) {
             raise(events.ShowFields);
             break;
         case Add:
-            if (mode_ == Mode::Adding)
-                saveNew();
-            else if (mode_ == Mode::Editing)
-                saveEdit();
-            else if (SecAdd)
+            if (mode_ != Mode::Browsing)
+                save(mode_ == Mode::Adding);
+            else if (rights_.add)
                 startAdding();
             break;
         case Edit:
             if (mode_ != Mode::Browsing)
                 cancel();
-            else if (SecEdit)
+            else if (rights_.edit)
                 startEditing();
             break;
         case Delete:
-            if (SecDel) deleteCurrent();
+            if (rights_.remove) deleteCurrent();
             break;
         case Query:
             query();
             break;
         case Print:
-            if (SecPrint) print();
+            if (rights_.print) print();
             break;
     }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "docframe/RecordSet.h"
+#include "docframe/RecordWrite.h"
 #include "docframe/WhereClause.h"
 
 namespace jinlv {
@@ -13,18 +14,31 @@ namespace jinlv {
 class Database;
 class Rights;
 
-// The ten events a record screen handles, in their fixed order. A handler left empty does nothing.
+// The ten events a record screen handles, in their fixed order. A handler left empty does nothing. Every
+// event runs outside any transaction (the navigator refuses to raise one inside), so a handler may ask the
+// operator and show messages freely; the save handlers only collect values, which the store step writes
+// afterwards.
 struct NavigatorEvents {
     std::function<void()> ShowFields;  // copy the current row into the controls, reload the lines
-    std::function<void()> SaveFields;  // adding: write the header into C_RS(), take the number; may veto
-    std::function<void()> UpdateEdit;  // editing: write the header into C_RS(); may veto
+    std::function<void()> SaveFields;  // adding: check, then put the header into C_RS(); may refuseSave()
+    std::function<void()> UpdateEdit;  // editing: check, then put the header into C_RS(); may refuseSave()
     std::function<void()> Printfrm;    // print the current record
     std::function<void()> SHOWBANK;    // clear the controls and propose defaults
-    std::function<void()> DeleGridRc;  // delete the current record's lines
-    std::function<void()> FsEdit;      // make the controls editable
-    std::function<void()> FsCx;        // make the controls read-only
-    std::function<void()> SaveMX;      // store the new record's lines
-    std::function<void()> UpdateMx;    // replace the edited record's lines
+    std::function<void()>
+        DeleGridRc;                // before a delete: name the line tables (deleteLinesOf); may refuseSave()
+    std::function<void()> FsEdit;  // make the controls editable
+    std::function<void()> FsCx;    // make the controls read-only
+    std::function<void()> SaveMX;  // adding: hand over the new record's lines (storeLines)
+    std::function<void()> UpdateMx;  // editing: hand over the record's lines that replace the stored ones
+};
+
+// What the operator may do on a record screen, from the rights on its function.
+struct RecordRights {
+    bool add = true;
+    bool edit = true;
+    bool remove = true;
+    bool print = true;
+    static RecordRights of(const Rights& rights);
 };
 
 // What the bar hands the record query list, and what comes back when the operator confirms.
@@ -40,12 +54,18 @@ struct NavigatorQueryChoice {
 };
 
 // The record navigator without its window: the main recordset, the mode, the ten buttons' enabled states and
-// captions, the rights, the read-only and veto flags, and the events raised in their order. The bar widget
-// only shows this state and forwards presses.
+// captions, the rights, the read-only flag, and the events raised in their order. The bar widget only shows
+// this state and forwards presses.
 //
-// Saving a new record runs in one transaction: the number taken in SaveFields, the header row and the lines
-// written in SaveMX are stored together or not at all. So do saving an edit with UpdateMx and deleting a
-// record with DeleGridRc.
+// A save runs in two steps. The check step raises SaveFields then SaveMX (UpdateEdit then UpdateMx when
+// editing) with no transaction open: the screen checks, asks, refuses (refuseSave) or puts the header into
+// C_RS() and hands over its lines. A refusal leaves the screen in its mode with everything typed. The store
+// step then writes that plain value (RecordWrite) in one short transaction: the number taken from the
+// counter, the header, the lines. A store step that fails (another PC holds the lock, the connection is lost,
+// the number is used) is told in the operator's words and also leaves the screen in its mode, so the operator
+// can simply save again; a PostgreSQL serialization failure or deadlock is retried first. An edit or delete
+// of a row that another PC changed or deleted since it was read (its ROWVER differs) is refused, naming the
+// record, and the stored row is shown. Starting an edit reads the row again.
 class RecordNavigator {
 public:
     enum Button { First = 0, Previous, Next, Last, Add, Edit, Delete, Query, Print, Exit, ButtonCount };
@@ -55,35 +75,44 @@ public:
     explicit RecordNavigator(Database& db);
 
     // Settings written by the screen before C_IniConFrm.
-    bool SecAdd = true;
-    bool SecEdit = true;
-    bool SecDel = true;
-    bool SecPrint = true;
-    QString UC_BHMC;         // numbering kind of new records
     QString Str_SelectFrom;  // SELECT list and FROM clause
     WhereClause Str_CurWhere;
     QString Str_Order;
-    QString Str_Cxmc;  // query name for the query list
-    void C_BHMC(const QString& kind) { UC_BHMC = kind; }
+    QString Str_Cxmc;                             // query name for the query list
     void setStr_Where(const WhereClause& where);  // the base condition, also put in force
     const WhereClause& Str_Where() const { return baseWhere_; }
     void C_NOEDIT(bool readOnly) { readOnly_ = readOnly; }
     // The table written by add, edit and delete and its unique key field (part of the main query's FROM).
     void setTable(const QString& table, const QString& keyField) { rs_.setTable(table, keyField); }
-    // SecAdd, SecEdit, SecDel and SecPrint from the operator's rights on the screen's function.
-    void setRights(const Rights& rights);
+    // The numbering kind of new records ("BHMC").
+    void setNumberingKind(const QString& kind) { numberingKind_ = kind; }
+    const QString& numberingKind() const { return numberingKind_; }
+    // Add, edit, delete and print from the operator's rights on the screen's function.
+    void setRights(const RecordRights& rights) { rights_ = rights; }
+    void setRights(const Rights& rights) { rights_ = RecordRights::of(rights); }
+    const RecordRights& rights() const { return rights_; }
 
     // Opens the recordset on the query and enters browsing. Throws DbError when the query fails.
     void C_IniConFrm();
     RecordSet& C_RS() { return rs_; }
     const RecordSet& C_RS() const { return rs_; }
-    // Takes the next number of UC_BHMC; inside a save it is given back when the save does not complete.
-    QString C_BH();
-    // The number the next C_BH would give, without taking it.
-    QString C_CurBH() const;
-    bool C_EnvEnable() const { return veto_; }
-    // A SaveFields or UpdateEdit handler sets False to refuse the save.
-    void C_EnvCancle(bool value) { veto_ = value; }
+    // The number the counter would give next, without taking it (the proposal of a new record).
+    QString nextNumber() const;
+
+    // Check step only (SaveFields, UpdateEdit, SaveMX, UpdateMx, DeleGridRc):
+    // Refuses the save (or the delete): nothing is stored, the screen stays as it is.
+    void refuseSave() { refused_ = true; }
+    bool saveRefused() const { return refused_; }
+    // The new record's number is taken from the counter of numberingKind() when it is stored.
+    void takeNumberOnSave() { takeNumber_ = true; }
+    // The record's lines in one table: stored with a new record, or replacing the stored lines of an edited
+    // one.
+    void storeLines(RecordLines lines) { lines_.push_back(std::move(lines)); }
+    // Before a delete: the record's lines in `table` (column `headerColumn` holds its number) go with it.
+    void deleteLinesOf(const QString& table, const QString& headerColumn) {
+        lines_.push_back(RecordLines{table, headerColumn, {}, {}});
+    }
+
     int UCPageCur() const { return pageCur_; }
     int UCPageSum() const { return pageSum_; }
 
@@ -109,9 +138,8 @@ public:
     std::function<void()> stateChanged;
 
 private:
-    void raise(const std::function<void()>& handler) {
-        if (handler) handler();
-    }
+    // Raises an event; never while a transaction is open, so that no handler can keep the database locked.
+    void raise(const std::function<void()>& handler);
     void enable(std::initializer_list<int> buttons, bool on);
     void applyRights();
     void resetCaptions();
@@ -122,12 +150,18 @@ private:
     void moveLast();
     void startAdding();
     void startEditing();
-    enum class SaveOutcome { Stored, Refused, Failed };
-    SaveOutcome storeCurrent(bool adding);
-    void saveNew();
-    void saveEdit();
+    // The store step with its retries; the outcome is told to the operator here, after the transaction.
+    struct Stored {
+        bool done = false;
+        RecordWriteResult result;
+    };
+    Stored store(const RecordWrite& write);
+    void save(bool adding);
     void cancel();
     void deleteCurrent();
+    // After the current row left the set: the row before it (or the next one) is shown, or a blank screen.
+    void showAfterRemoval();
+    QString recordName(const QVariant& key) const;
     void query();
     void print();
     void changed() {
@@ -137,8 +171,13 @@ private:
     Database& db_;
     RecordSet rs_;
     WhereClause baseWhere_;
+    QString numberingKind_;
+    RecordRights rights_;
     bool readOnly_ = false;
-    bool veto_ = true;
+    bool refused_ = false;
+    bool takeNumber_ = false;
+    QVector<RecordLines> lines_;
+    qint64 editVersion_ = -1;  // the row version the edit started from
     Mode mode_ = Mode::Browsing;
     int pageCur_ = 0;
     int pageSum_ = 0;

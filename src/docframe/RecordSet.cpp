@@ -77,8 +77,30 @@ void RecordSet::open(const QString& selectFrom, const WhereClause& where, const 
     invalidate();
 }
 
+namespace {
+// The alias under which the current row carries its version.
+const QString kVersionAlias = u"NAV_ROWVER"_qs;
+}  // namespace
+
 QString RecordSet::currentRowSql() const {
-    return selectFrom_ + u" WHERE "_qs + table_ + u'.' + keyField_ + u" = ?"_qs;
+    const QString where = u" WHERE "_qs + table_ + u'.' + keyField_ + u" = ?"_qs;
+    const int from = FromClauseStart(selectFrom_);
+    if (from < 0 || !hasRowVersion()) return selectFrom_ + where;
+    // The version is read with the row, so that it belongs to exactly the values shown.
+    return selectFrom_.left(from) + u", COALESCE("_qs + table_ + u'.' + RowVersionColumn() + u", 0) AS "_qs +
+           kVersionAlias + u' ' + selectFrom_.mid(from) + where;
+}
+
+bool RecordSet::hasRowVersion() const {
+    if (columns_.isEmpty())
+        for (const QString& c : db_.columnsOf(table_)) columns_.insert(c.toLower(), c);
+    return columns_.contains(RowVersionColumn().toLower());
+}
+
+qint64 RecordSet::currentVersion() const {
+    const Row& row = current();
+    if (!row.has(kVersionAlias)) return -1;
+    return row.value(kVersionAlias).toLongLong();
 }
 
 const Row& RecordSet::current() const {
@@ -124,53 +146,66 @@ QVariant RecordSet::field(const QString& name) const {
     return current().value(name);
 }
 
-void RecordSet::update() {
-    if (editMode_ == EditMode::None) return;
-    QVariantList values;
-    for (const QString& f : pendingOrder_) values << pending_.value(f.toLower());
-    if (editMode_ == EditMode::Adding) {
-        const QVariant key = pending_.value(keyField_.toLower());
-        if (!key.isValid() || key.isNull())
-            throw DbError(DbError::Kind::Statement, u"新记录没有 %1"_qs.arg(keyField_));
-        QStringList marks;
-        for (int i = 0; i < pendingOrder_.size(); ++i) marks << u"?"_qs;
-        db_.exec(u"INSERT INTO "_qs + table_ + u" ("_qs + pendingOrder_.join(u", "_qs) + u") VALUES ("_qs +
-                     marks.join(u", "_qs) + u')',
-                 values);
-        keys_.push_back(key);
-        moveLast();
-    } else {
+RecordWrite RecordSet::pendingWrite(qint64 versionAsRead) const {
+    RecordWrite w;
+    w.kind = editMode_ == EditMode::Adding ? RecordWrite::Kind::Add : RecordWrite::Kind::Edit;
+    w.table = table_;
+    w.keyField = columnName(keyField_);
+    if (w.kind == RecordWrite::Kind::Edit) {
         if (position_ < 0 || position_ >= count() || onDeletedRow_)
             throw DbError(DbError::Kind::Statement, u"没有当前记录"_qs);
-        if (!pendingOrder_.isEmpty()) {
-            QStringList sets;
-            for (const QString& f : pendingOrder_) sets << f + u" = ?"_qs;
-            db_.exec(u"UPDATE "_qs + table_ + u" SET "_qs + sets.join(u", "_qs) + u" WHERE "_qs + keyField_ +
-                         u" = ?"_qs,
-                     values + QVariantList{keys_.at(position_)});
-            const auto newKey = pending_.constFind(keyField_.toLower());
-            if (newKey != pending_.constEnd()) keys_[position_] = newKey.value();
-        }
+        w.key = keys_.at(position_);
+        w.rowVersion = versionAsRead;
     }
-    editMode_ = EditMode::None;
-    pending_.clear();
-    pendingOrder_.clear();
+    w.columns = pendingOrder_;
+    for (const QString& f : pendingOrder_) w.values << pending_.value(f.toLower());
+    return w;
+}
+
+RecordWrite RecordSet::deleteWrite() const {
+    if (position_ < 0 || position_ >= count() || onDeletedRow_)
+        throw DbError(DbError::Kind::Statement, u"没有当前记录"_qs);
+    RecordWrite w;
+    w.kind = RecordWrite::Kind::Delete;
+    w.table = table_;
+    w.keyField = keyField_;
+    w.key = keys_.at(position_);
+    w.rowVersion = currentVersion();
+    return w;
+}
+
+void RecordSet::stored(const RecordWrite& write, const RecordWriteResult& result) {
+    switch (write.kind) {
+        case RecordWrite::Kind::Add:
+            keys_.push_back(result.key);
+            moveLast();
+            break;
+        case RecordWrite::Kind::Edit:
+            if (position_ >= 0 && position_ < count()) keys_[position_] = result.key;
+            break;
+        case RecordWrite::Kind::Delete:
+            dropCurrent();
+            break;
+    }
+    clearPending();
     invalidate();
 }
 
-void RecordSet::cancelUpdate() {
-    editMode_ = EditMode::None;
-    pending_.clear();
-    pendingOrder_.clear();
-}
-
-void RecordSet::deleteCurrent() {
-    if (position_ < 0 || position_ >= count() || onDeletedRow_)
-        throw DbError(DbError::Kind::Statement, u"没有当前记录"_qs);
-    db_.exec(u"DELETE FROM "_qs + table_ + u" WHERE "_qs + keyField_ + u" = ?"_qs, {keys_.at(position_)});
+void RecordSet::dropCurrent() {
+    if (position_ < 0 || position_ >= count() || onDeletedRow_) return;
     keys_.removeAt(position_);
     onDeletedRow_ = true;
     invalidate();
+}
+
+void RecordSet::clearPending() {
+    editMode_ = EditMode::None;
+    pending_.clear();
+    pendingOrder_.clear();
+}
+
+void RecordSet::cancelUpdate() {
+    clearPending();
 }
 
 }  // namespace jinlv

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "docframe/RecordWrite.h"
 #include "docframe/WhereClause.h"
 #include "store/RowSet.h"
 
@@ -53,20 +54,36 @@ public:
     const Row& current() const;
     QVariant keyAt(int row) const { return keys_.value(row); }
 
-    // Starts a new row or a change of the current one; setField collects the values, update() writes them.
+    // Starts a new row or a change of the current one; setField collects the values. Nothing is written here:
+    // pendingWrite() hands the collected values to the store step as a plain value, and stored() takes its
+    // result back.
     void addNew();
     void edit();
     EditMode editMode() const { return editMode_; }
     void setField(const QString& name, const QVariant& value);
     // The pending value while adding or editing, otherwise (or when not set) the current row's value.
     QVariant field(const QString& name) const;
-    // Writes the pending row: INSERT while adding (the new row becomes the last one and current), UPDATE of
-    // the fields set while editing. The pending values are kept when the engine refuses them. Throws DbError.
-    void update();
     void cancelUpdate();
-    // Deletes the current row from the table and from the set; the position stays on the deleted place (a
-    // following moveNext lands on the row after it). Throws DbError.
-    void deleteCurrent();
+
+    // Whether the table counts the changes of its rows (the column ROWVER).
+    bool hasRowVersion() const;
+    // The current row's version as read with it; -1 without a row version or without a current row.
+    qint64 currentVersion() const;
+    // Forgets the current row as read, so that current() reads it again.
+    void reread() const { invalidate(); }
+    // Whether the current row was found when it was (re)read.
+    bool currentExists() const { return current().has(keyField_); }
+
+    // The write of the pending row (adding or editing, with the version the edit started from), and of the
+    // deletion of the current row (with the version shown).
+    RecordWrite pendingWrite(qint64 versionAsRead) const;
+    RecordWrite deleteWrite() const;
+    // The store step's result: an added row becomes the last one and current, an edited row keeps its place
+    // (with its new number), a deleted row leaves the set with the position on its place (a following
+    // moveNext lands on the row after it). The pending values are cleared.
+    void stored(const RecordWrite& write, const RecordWriteResult& result);
+    // A row found gone: it leaves the set as a deleted one does.
+    void dropCurrent();
 
     // The keys and position, kept before a write so that a rolled-back write can be forgotten.
     struct Snapshot {
@@ -80,6 +97,7 @@ public:
 private:
     QString columnName(const QString& name) const;  // the table's own spelling; throws for a field it lacks
     QString currentRowSql() const;
+    void clearPending();
     void invalidate() const { cached_.reset(); }
 
     Database& db_;

@@ -21,13 +21,18 @@ class Database;
 //   nav.Str_SelectFrom = u" SELECT JcxxKh.* FROM JcxxKh"_qs;
 //   nav.setStr_Where(WhereClause());
 //   nav.Str_Order = u"  ORDER BY JcxxKh.KHBH "_qs;
-//   nav.UC_BHMC = u"KH"_qs;
+//   nav.setNumberingKind(u"KH"_qs);
 //   nav.Str_Cxmc = u"客户信息查询"_qs;
 //   nav.setTable(u"JcxxKh"_qs, u"KHBH"_qs);         // the table written and its unique key
 //   bar->events().ShowFields = [this] { ... nav.C_RS().current() ... };
-//   bar->events().SaveFields = [this] { nav.C_RS().setField(u"KHBH"_qs, nav.C_BH()); ... };
+//   bar->events().SaveFields = [this] {
+//       if (name->text().isEmpty()) { ShowMessage(this, ..., tr("名称不能为空")); nav.refuseSave(); return; }
+//       nav.takeNumberOnSave();
+//       nav.C_RS().setField(u"KHMC"_qs, name->text()); ...
+//   };
 //   bar->C_IniConFrm();
-// Handlers run inside the save's transaction and may throw DbError; the bar tells the operator.
+// Handlers run with no transaction open (they may ask and tell the operator) and may throw DbError; the bar
+// tells the operator.
 class RecordNavigatorBar : public QWidget {
     Q_OBJECT
 public:

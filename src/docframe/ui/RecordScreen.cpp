@@ -36,7 +36,7 @@ RecordScreen::RecordScreen(Session& session, RecordScreenSetup setup, QWidget* p
     nav.Str_SelectFrom = setup_.selectFrom;
     nav.setStr_Where(WhereClause());
     nav.Str_Order = setup_.order;
-    nav.UC_BHMC = setup_.numberingKind;
+    nav.setNumberingKind(setup_.numberingKind);
     nav.Str_Cxmc = setup_.queryTitle;
     nav.setTable(setup_.table, setup_.numberColumn);
 

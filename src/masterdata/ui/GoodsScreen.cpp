@@ -154,7 +154,7 @@ void GoodsScreen::saveNew() {
 void GoodsScreen::saveEdit() {
     RecordNavigator& nav = navigator();
     if (!acceptTyped() || code_->text().isEmpty()) {
-        nav.C_EnvCancle(false);
+        nav.refuseSave();
         return;
     }
     ApplyFields(nav.C_RS(), GoodsFieldsForEdit(entry()));

@@ -19,20 +19,24 @@ MasterRecordScreen::MasterRecordScreen(Session& session, MasterRecordSetup setup
     : RecordScreen(session, frameSetup(setup), parent), kind_(setup.kind) {}
 
 QString MasterRecordScreen::proposedNumber() const {
-    return numbers_.propose(navigator().C_CurBH());
+    return numbers_.propose(navigator().nextNumber());
 }
 
 QString MasterRecordScreen::writeNewRecord(const QString& typedNumber, const FieldValues& fields) {
     RecordNavigator& nav = navigator();
     // A record without a number could never be edited or picked again.
     if (typedNumber.isEmpty()) {
-        nav.C_EnvCancle(false);
+        nav.refuseSave();
         return {};
     }
     RecordSet& rs = nav.C_RS();
     ApplyFields(rs, fields);
-    const QString number = numbers_.numberToStore(typedNumber, nav.C_CurBH(), [&nav] { return nav.C_BH(); });
-    rs.setField(setup().numberColumn, number);
+    // A kept proposal takes the counter's number when the record is stored.
+    const QString number = numbers_.numberToStore(typedNumber, nav.nextNumber(), [&nav] {
+        nav.takeNumberOnSave();
+        return QString();
+    });
+    if (!number.isEmpty()) rs.setField(setup().numberColumn, number);
     return number;
 }
 

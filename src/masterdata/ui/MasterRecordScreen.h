@@ -35,9 +35,9 @@ protected:
 
     // The number box of a new record: the last hand-typed number or the counter's next one.
     QString proposedNumber() const;
-    // The save of a new record: refused (without a message) when no number was typed, otherwise the fields
-    // and the number are written, taken from the counter when the proposal was kept. Returns the number
-    // stored.
+    // The check step of a new record: refused (without a message) when no number was typed, otherwise the
+    // fields and the number are handed to the store step; a kept proposal takes the counter's number there.
+    // Returns the typed number to store, empty when the counter's number is taken.
     QString writeNewRecord(const QString& typedNumber, const FieldValues& fields);
 
     bool confirmDelete() override;

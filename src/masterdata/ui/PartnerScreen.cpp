@@ -119,7 +119,7 @@ void PartnerScreen::saveNew() {
 void PartnerScreen::saveEdit() {
     RecordNavigator& nav = navigator();
     if (currentNumber().isEmpty()) {
-        nav.C_EnvCancle(false);
+        nav.refuseSave();
         return;
     }
     ApplyFields(nav.C_RS(), PartnerFieldsToWrite(settings_, texts()));

@@ -34,7 +34,7 @@ public:
         nav.Str_SelectFrom = u" SELECT JcxxKh.* FROM JcxxKh"_qs;
         nav.setStr_Where(WhereClause());
         nav.Str_Order = u"  ORDER BY JCXXKH.KHBH "_qs;
-        nav.UC_BHMC = u"KH"_qs;
+        nav.setNumberingKind(u"KH"_qs);
         nav.Str_Cxmc = u"客户信息查询"_qs;
         nav.setTable(u"JcxxKh"_qs, u"KHBH"_qs);
         auto& e = bar->events();
