@@ -5,6 +5,10 @@
 
 namespace jinlv {
 
+QString StockFigureSum() {
+    return u"SUM(Kc_Kczz.QCSL + Kc_Kczz.LRSL - Kc_Kczz.LCSL - Kc_Kczz.FPSL)"_qs;
+}
+
 QStringList GoodsCategories(const Database& db) {
     QStringList out{u"(全部)"_qs};
     for (const Row& r : db.query(u"SELECT FZSPLB.SPLB FROM FZSPLB ORDER BY FZSPLB.SPLB"_qs))
@@ -43,20 +47,20 @@ RowSet SearchGoods(const Database& db, const GoodsSearch& search) {
     // goods whose rows are all of closed periods still appear, and no grouping over the whole join is needed.
     return db.query(
         u"SELECT BOMPM.PartNumber, BOMPM.PartName, BOMPM.PartUnit, BOMPM.SPLB, BOMPM.JG1, "
-        "(SELECT SUM(Kc_Kczz.QCSL + Kc_Kczz.LRSL - Kc_Kczz.LCSL - Kc_Kczz.FPSL) FROM Kc_Kczz "
-        "WHERE Kc_Kczz.SPBH = BOMPM.PartNumber AND Kc_Kczz.QJ = 0) AS KYKC FROM BOMPM"_qs +
+        "(SELECT "_qs +
+            StockFigureSum() +
+            u" FROM Kc_Kczz WHERE Kc_Kczz.SPBH = BOMPM.PartNumber AND Kc_Kczz.QJ = 0) AS KYKC FROM BOMPM"_qs +
             where + u" ORDER BY BOMPM.PartNumber"_qs,
         params);
 }
 
 RowSet GoodsStock(const Database& db, const QString& code) {
-    return db.query(
-        u"SELECT Kc_Kczz.SPBH, Kc_Kczz.HWMC, Kc_Kczz.SPYS, Kc_Kczz.SPGG, "
-        "SUM(Kc_Kczz.QCSL + Kc_Kczz.LRSL - Kc_Kczz.LCSL - Kc_Kczz.FPSL) AS KYKC FROM Kc_Kczz "
-        "WHERE Kc_Kczz.SPBH = ? AND (Kc_Kczz.QJ = 0 OR Kc_Kczz.QJ IS NULL) "
-        "GROUP BY Kc_Kczz.HWMC, Kc_Kczz.SPBH, Kc_Kczz.SPYS, Kc_Kczz.SPGG "
-        "ORDER BY Kc_Kczz.HWMC, Kc_Kczz.SPBH, Kc_Kczz.SPYS, Kc_Kczz.SPGG"_qs,
-        {code});
+    return db.query(u"SELECT Kc_Kczz.SPBH, Kc_Kczz.HWMC, Kc_Kczz.SPYS, Kc_Kczz.SPGG, "_qs + StockFigureSum() +
+                        u" AS KYKC FROM Kc_Kczz "
+                        "WHERE Kc_Kczz.SPBH = ? AND (Kc_Kczz.QJ = 0 OR Kc_Kczz.QJ IS NULL) "
+                        "GROUP BY Kc_Kczz.HWMC, Kc_Kczz.SPBH, Kc_Kczz.SPYS, Kc_Kczz.SPGG "
+                        "ORDER BY Kc_Kczz.HWMC, Kc_Kczz.SPBH, Kc_Kczz.SPYS, Kc_Kczz.SPGG"_qs,
+                    {code});
 }
 
 QString StockText(const QVariant& quantity) {

@@ -20,6 +20,10 @@ struct GoodsSearch {
     bool goodsOrCategory = false;
 };
 
+// The stock figure of the Kc_Kczz rows summed: opening + received − issued − in transit (QCSL + LRSL − LCSL −
+// FPSL). Every list of a goods', a colour's or a size's stock sums it so.
+QString StockFigureSum();
+
 // "(全部)" followed by every category.
 QStringList GoodsCategories(const Database& db);
 

@@ -8,6 +8,7 @@
 #include "output/PageLayout.h"
 #include "output/PageSettings.h"
 #include "store/Outcome.h"
+#include "store/Twips.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -36,8 +37,7 @@ Outcome WriteReportPdf(const QString& path, const ReportTable& table, const Page
                        const QString& companyName, const QDate& printDate,
                        const QPageLayout* paper = nullptr);
 
-// The preview's picture of one page: the whole paper at 15 twips per pixel, cleared to white first.
-constexpr int kTwipsPerPixel = 15;
+// The preview's picture of one page: the whole paper at kTwipsPerPixel, cleared to white first.
 QImage RenderPreviewPage(const ReportTable& table, const PageSettings& settings, const PageLayout& layout,
                          int page, const QString& companyName, const QDate& printDate);
 

@@ -10,12 +10,11 @@
 #include <QVBoxLayout>
 
 #include "shell/ui/MessageBoxes.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // Places the field list, the operator list, the value editor or the connector list over the cell clicked.
 class ConditionDelegate : public QStyledItemDelegate {

@@ -8,11 +8,11 @@
 #include "docframe/ui/RecordQueryList.h"
 #include "store/Database.h"
 #include "store/Notice.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kButtonWidth = 920 / kTwipsPerPixel;
 constexpr int kButtonHeight = 388 / kTwipsPerPixel;
 constexpr int kStripWidth = 10680 / kTwipsPerPixel;

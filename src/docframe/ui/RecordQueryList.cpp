@@ -13,12 +13,11 @@
 #include "docframe/ui/RecordQueryModel.h"
 #include "store/Database.h"
 #include "store/Notice.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
+namespace {}
 
 RecordQueryList::RecordQueryList(Database& db, QWidget* parent) : QDialog(parent), db_(db), query_(db) {
     setObjectName(u"FrmListCxDJ"_qs);

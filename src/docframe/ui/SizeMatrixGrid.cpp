@@ -16,12 +16,12 @@
 #include "shell/ui/MessageBoxes.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kRowHeightTwips = 300;
 constexpr int kHeaderHeightTwips = 410;
 

@@ -8,12 +8,11 @@
 #include "masterdata/PartnerLookup.h"
 #include "store/Database.h"
 #include "store/Notice.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
+namespace {}
 
 EmployeeList::EmployeeList(Database& db, QWidget* parent) : QDialog(parent) {
     setObjectName(u"FrmlistZY"_qs);

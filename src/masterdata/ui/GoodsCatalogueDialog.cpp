@@ -23,12 +23,12 @@
 #include "store/AmountDecimals.h"
 #include "store/Database.h"
 #include "store/Notice.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kQuantityColumn = 4;
 
 // A double click on the edit box: the first click of it opened the box over the quantity, so the second

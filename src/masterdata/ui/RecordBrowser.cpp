@@ -8,11 +8,11 @@
 
 #include "store/Database.h"
 #include "store/Notice.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 const QColor kMarked(128, 255, 255);
 }  // namespace
 

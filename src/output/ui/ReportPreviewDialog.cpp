@@ -12,10 +12,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "store/Twips.h"
+
 namespace jinlv {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kDragTopAllowance = 4000;
 
 int px(int twips) {

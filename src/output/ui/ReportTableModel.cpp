@@ -4,12 +4,11 @@
 #include <QTableView>
 
 #include "output/ReportTable.h"
+#include "store/Twips.h"
 
 namespace jinlv {
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
+namespace {}
 
 ReportTableModel::ReportTableModel(const ReportTable* table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}

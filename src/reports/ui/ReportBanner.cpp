@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
+#include "store/Twips.h"
+
 namespace jinlv {
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
+namespace {}
 
 ReportBanner::ReportBanner(QWidget* parent) : QWidget(parent) {
     setObjectName(u"UCGraphStone1"_qs);

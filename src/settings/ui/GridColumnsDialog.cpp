@@ -6,10 +6,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "store/Twips.h"
+
 namespace jinlv {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 const QString kTick = u"√"_qs;
 
 QTableWidgetItem* cell(const QString& text) {
