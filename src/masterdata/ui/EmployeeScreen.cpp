@@ -207,7 +207,7 @@ bool EmployeeScreen::acceptTyped() {
 
 void EmployeeScreen::saveNew() {
     if (!acceptTyped()) {
-        navigator().C_EnvCancle(false);
+        navigator().refuseSave();
         return;
     }
     writeNewRecord(number_->text(), EmployeeFieldsToWrite(entry()));
@@ -215,7 +215,7 @@ void EmployeeScreen::saveNew() {
 
 void EmployeeScreen::saveEdit() {
     if (!acceptTyped()) {
-        navigator().C_EnvCancle(false);
+        navigator().refuseSave();
         return;
     }
     ApplyFields(navigator().C_RS(), EmployeeFieldsToWrite(entry()));

@@ -145,7 +145,7 @@ bool GoodsScreen::acceptTyped() {
 
 void GoodsScreen::saveNew() {
     if (!acceptTyped()) {
-        navigator().C_EnvCancle(false);
+        navigator().refuseSave();
         return;
     }
     writeNewRecord(code_->text(), GoodsFieldsForNew(entry()));
