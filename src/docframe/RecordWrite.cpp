@@ -1,5 +1,7 @@
 #include "docframe/RecordWrite.h"
 
+#include <algorithm>
+
 #include "store/Database.h"
 #include "store/Numbering.h"
 
@@ -28,12 +30,31 @@ RecordWriteResult::Status missingRowStatus(const Database& db, const RecordWrite
     return rows == 0 ? RecordWriteResult::Status::Gone : RecordWriteResult::Status::Changed;
 }
 
+// Values bound by one INSERT: a few hundred, well inside both engines' limits.
+constexpr int kValuesPerInsert = 900;
+
+// Several rows per statement: a document of thousands of lines is a few statements, not one per line.
 void insertLines(Database& db, const RecordLines& lines, const QVariant& key) {
     if (lines.rows.isEmpty()) return;
-    const QString sql = u"INSERT INTO "_qs + lines.table + u" ("_qs + lines.headerColumn +
-                        (lines.columns.isEmpty() ? QString() : u", "_qs + lines.columns.join(u", "_qs)) +
-                        u") VALUES ("_qs + marks(int(lines.columns.size()) + 1) + u')';
-    for (const QVariantList& row : lines.rows) db.exec(sql, QVariantList{key} + row);
+    const int perRow = int(lines.columns.size()) + 1;
+    const int rowsPerInsert = std::max(1, kValuesPerInsert / perRow);
+    const QString head = u"INSERT INTO "_qs + lines.table + u" ("_qs + lines.headerColumn +
+                         (lines.columns.isEmpty() ? QString() : u", "_qs + lines.columns.join(u", "_qs)) +
+                         u") VALUES "_qs;
+    const QString oneRow = u'(' + marks(perRow) + u')';
+    QVariantList params;
+    for (qsizetype first = 0; first < lines.rows.size(); first += rowsPerInsert) {
+        const qsizetype count = std::min<qsizetype>(rowsPerInsert, lines.rows.size() - first);
+        QStringList rows;
+        params.clear();
+        params.reserve(count * perRow);
+        for (qsizetype i = first; i < first + count; ++i) {
+            rows << oneRow;
+            params << key;
+            params += lines.rows.at(i);
+        }
+        db.exec(head + rows.join(u", "_qs), params);
+    }
 }
 
 void deleteLines(Database& db, const RecordLines& lines, const QVariant& key) {

@@ -8,8 +8,11 @@ SaveFailure ClassifySaveFailure(const DbError& e) {
     const QString code = e.code();
     if (code == u"40001"_qs || code == u"40P01"_qs) return SaveFailure::Retry;
     if (e.kind() == DbError::Kind::Duplicate) return SaveFailure::Duplicate;
-    if (e.kind() == DbError::Kind::Locked || code == u"55P03"_qs || code == u"57014"_qs)
+    if (e.kind() == DbError::Kind::Busy || e.kind() == DbError::Kind::Locked || code == u"55P03"_qs ||
+        code == u"57014"_qs)
         return SaveFailure::Busy;
+    if (e.kind() == DbError::Kind::ConnectionLost) return SaveFailure::ConnectionLost;
+    if (e.kind() == DbError::Kind::ValueTooLong) return SaveFailure::TooLong;
     if (code.startsWith(u"08"_qs) || code == u"57P01"_qs || code == u"57P02"_qs || code == u"57P03"_qs)
         return SaveFailure::ConnectionLost;
     const QString text = e.message() + u' ' + e.engineText();

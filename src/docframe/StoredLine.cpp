@@ -112,4 +112,18 @@ void WriteStoredLines(Database& db, const QString& kind, const QString& number,
     });
 }
 
+RecordLines StoredLinesToWrite(const QString& kind, const QVector<StoredLine>& lines) {
+    const LineTable t = checkedTable(kind);
+    RecordLines out{t.table, t.numberField, kColumns.split(u", "_qs), {}};
+    out.rows.reserve(lines.size());
+    QVariantList values;
+    for (const StoredLine& l : lines) {
+        values.clear();
+        appendValues(values, QString(), l);
+        values.removeFirst();  // the number is the store step's
+        out.rows.append(values);
+    }
+    return out;
+}
+
 }  // namespace jinlv

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include "docframe/RecordWrite.h"
 #include "store/Money.h"
 
 namespace jinlv {
@@ -54,5 +55,8 @@ QVector<StoredLine> ReadStoredLines(const Database& db, const QString& kind, con
 // Throws DbError.
 void WriteStoredLines(Database& db, const QString& kind, const QString& number,
                       const QVector<StoredLine>& lines);
+// The same lines as plain values for the record navigator's store step (storeLines), which writes them with
+// the document's number inside its one transaction. Throws DbError for a kind without a line table.
+RecordLines StoredLinesToWrite(const QString& kind, const QVector<StoredLine>& lines);
 
 }  // namespace jinlv

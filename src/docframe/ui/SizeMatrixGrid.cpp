@@ -120,6 +120,11 @@ void SizeMatrixGrid::save(Database& db, const QString& number) {
     matrix_.save(db, number);
 }
 
+RecordLines SizeMatrixGrid::linesToStore() {
+    finishEditing();
+    return StoredLinesToWrite(matrix_.kind(), matrix_.linesToStore());
+}
+
 void SizeMatrixGrid::finishEditing() {
     leaveCurrentCell();
 }

@@ -30,7 +30,8 @@ class SizeMatrixModel;
 //   grid->setGoodsPicker([&](QWidget* parent) { ... return picked; });  // the goods catalogue
 //   connect(grid, &SizeMatrixGrid::JSHJ, ...);  grid->matrix().C_JsJe() …
 //   grid->setGridEdit(true) on FsEdit, false on FsCx;  grid->blank() on SHOWBANK;
-//   grid->load(db, number) in ShowFields;  grid->save(db, number) in SaveMX, inside the save's transaction.
+//   grid->load(db, number) in ShowFields;  navigator.storeLines(grid->linesToStore()) in SaveMX and UpdateMx,
+//   before the navigator's store step opens its transaction.
 class SizeMatrixGrid : public QWidget {
     Q_OBJECT
 
@@ -63,6 +64,9 @@ public:
     // GridBrsh and SaveGridRec on the stored lines of a document (see SizeMatrix::load and save).
     void load(const Database& db, const QString& number);
     void save(Database& db, const QString& number);
+    // The lines the grid holds, as plain values for the navigator's store step; what was typed into the
+    // current cell counts. Throws DbError for a kind without a line table.
+    RecordLines linesToStore();
 
     // Runs the recomputation of the cell being edited, as leaving it would: a screen calls it before it
     // checks and saves, outside its write transaction.

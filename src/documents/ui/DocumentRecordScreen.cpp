@@ -34,7 +34,7 @@ DocumentRecordScreen::DocumentRecordScreen(Session& session, DocumentFrameSetup 
     RecordNavigator& nav = bar_->navigator();
     nav.Str_SelectFrom = setup_.selectFrom;
     nav.Str_Order = setup_.order;
-    nav.UC_BHMC = setup_.numberingKind;
+    nav.setNumberingKind(setup_.numberingKind);
     nav.Str_Cxmc = setup_.queryTitle;
     nav.setTable(setup_.table, setup_.numberColumn);
 

@@ -34,7 +34,7 @@ void ShowPosition(RecordPositionLabel* label, int current, int sum) {
 bool RefuseUnless(RecordNavigator& navigator, const Outcome& outcome) {
     if (outcome) return true;
     notify(outcome.notice());
-    navigator.C_EnvCancle(false);
+    navigator.refuseSave();
     return false;
 }
 

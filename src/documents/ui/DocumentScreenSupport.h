@@ -22,8 +22,8 @@ void ShowBannerTitle(QWidget* screen, const QString& title);
 // The document number shown at the banner's right: "№:" and the number, in the label "UCGraphview1DH".
 QLabel* NewBannerNumber(QWidget* parent);
 void ShowPosition(RecordPositionLabel* label, int current, int sum);
-// A refused save: the message shown, the navigator told to stay in editing. Returns whether the save may go
-// on.
+// A refused save: the message shown, the navigator told to refuse it (the screen stays in adding or editing).
+// Returns whether the save may go on.
 bool RefuseUnless(RecordNavigator& navigator, const Outcome& outcome);
 // Closes the child window that holds the screen (or the screen itself).
 void CloseScreen(QWidget* screen);

@@ -169,7 +169,7 @@ void MoneyDocumentScreen::showFields() {
 }
 
 void MoneyDocumentScreen::showBlank() {
-    showNumber(navigator().C_CurBH());
+    showNumber(navigator().nextNumber());
     for (QLineEdit* e : {summary_, reference_, amount_, business_}) e->clear();
     partnerName_->clear();
     date_->setC_MASK_DATE(DateToYmd(QDate::currentDate()));
@@ -213,9 +213,8 @@ void MoneyDocumentScreen::saveNew() {
     const MoneyDocumentInput in = input(true);
     if (!RefuseUnless(navigator(), CheckMoneyDocument(in))) return;
     ApplyFields(navigator().C_RS(), MoneyDocumentFields(setup_, in));
-    const QString number = navigator().C_BH();
-    navigator().C_RS().setField(u"SYH"_qs, number);
-    showNumber(number);
+    // The counter's number becomes SYH inside the store step's transaction.
+    navigator().takeNumberOnSave();
 }
 
 void MoneyDocumentScreen::saveEdit() {

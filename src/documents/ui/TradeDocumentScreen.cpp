@@ -133,12 +133,12 @@ TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSe
     navigator().setStr_Where(setup.unapprovedAtLoad);
     navigator().C_NOEDIT(false);
     NavigatorEvents& e = bar()->events();
-    e.SaveMX = [this] {
-        grid_->save(this->session().db(), navigator().C_RS().field(setup_.numberField).toString());
-    };
-    e.UpdateMx = [this] { grid_->save(this->session().db(), currentNumber()); };
+    // The grid's lines go to the navigator as values; its store step writes them with the header.
+    e.SaveMX = [this] { navigator().storeLines(grid_->linesToStore()); };
+    e.UpdateMx = [this] { navigator().storeLines(grid_->linesToStore()); };
     e.DeleGridRc = [this] {
-        WriteStoredLines(this->session().db(), setup_.code, currentNumber(), {});
+        const LineTable lines = LineTableOf(setup_.code);
+        navigator().deleteLinesOf(lines.table, lines.numberField);
         if (!isPurchase(setup_))
             ShowPosition(positionLabel(), navigator().UCPageCur() - 1, navigator().UCPageSum() - 1);
     };
@@ -227,7 +227,7 @@ void TradeDocumentScreen::showBlank() {
     handler_->setUCBH(QString());
     handler_->setUCMC(QString());
     setPartnerCode(QString());
-    showNumber(navigator().C_CurBH());
+    showNumber(navigator().nextNumber());
     reference_->clear();
     remark_->clear();
     partnerName_->clear();
@@ -276,9 +276,8 @@ bool TradeDocumentScreen::writeHeader() {
 
 void TradeDocumentScreen::saveNew() {
     if (!writeHeader()) return;
-    const QString number = navigator().C_BH();
-    navigator().C_RS().setField(setup_.numberField, number);
-    showNumber(number);
+    // The counter's number becomes the document's inside the store step's transaction.
+    navigator().takeNumberOnSave();
 }
 
 void TradeDocumentScreen::saveEdit() {
