@@ -119,6 +119,31 @@ TEST_F(TradeDocumentScreenTest, ASaleIsTypedSavedEditedApprovedAndUnapproved) {
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM FzCw_Pzk"_qs), 0);
 }
 
+// The number is the counter's only once the sale is stored: a refused save takes none; a delete takes the
+// sale with its lines.
+TEST_F(TradeDocumentScreenTest, ARefusedSaveTakesNoNumberAndADeleteTakesTheLines) {
+    open(DocumentKind::Sale);
+    press(screen->bar(), B::Add);
+    const QString proposed = screen->navigator().nextNumber();
+    EXPECT_EQ(screen->findChild<QLabel*>(u"UCGraphview1DH"_qs)->text(), u"№:"_qs + proposed);
+    typeRow(0, {{u"S"_qs, u"2"_qs}});
+    press(screen->bar(), B::Add);  // refused: no customer
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Adding);
+    EXPECT_EQ(screen->navigator().nextNumber(), proposed);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx"_qs), 0);
+
+    screen->findChild<CustomerPicker*>(u"UC_KH1"_qs)->setUCKH(u"001"_qs);
+    press(screen->bar(), B::Add);
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages.join(u"|"_qs).toStdString();
+    EXPECT_EQ(text(u"SELECT XSDH FROM Xs_xsd"_qs), proposed);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {proposed}), 1);
+    EXPECT_NE(screen->navigator().nextNumber(), proposed);
+
+    press(screen->bar(), B::Delete);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx"_qs), 0);
+}
+
 TEST_F(TradeDocumentScreenTest, APurchaseReturnIsStoredAsAReturnAndListedOnlyThere) {
     db().exec(u"INSERT INTO JcxxCs (CSBH, CSMC) VALUES ('S01', '广州鞋业')"_qs);
     open(DocumentKind::PurchaseReturn);
