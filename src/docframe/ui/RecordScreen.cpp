@@ -30,7 +30,7 @@ RecordScreen::RecordScreen(Session& session, RecordScreenSetup setup, QWidget* p
     layout->addWidget(body_, 1);
     layout->addWidget(position_, 0, Qt::AlignRight);
     layout->addWidget(bar_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (setup_.fixedSize) layout->setSizeConstraint(QLayout::SetFixedSize);
 
     RecordNavigator& nav = bar_->navigator();
     nav.Str_SelectFrom = setup_.selectFrom;

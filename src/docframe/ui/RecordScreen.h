@@ -21,7 +21,8 @@ struct RecordScreenSetup {
     QString banner;
     QString table;  // written by add, edit and delete, with its unique number column
     QString numberColumn;
-    QString printKind;  // the template kind of the record's print
+    QString printKind;      // the template kind of the record's print
+    bool fixedSize = true;  // master records keep their form's size; documents grow with their line grid
 };
 
 // The frame of every record screen (master records and documents): the title banner "UCGraphview1", the

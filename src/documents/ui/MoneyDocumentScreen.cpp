@@ -19,9 +19,9 @@ namespace jinlv {
 
 namespace {
 
-DocumentFrameSetup frameSetup(const MoneyDocumentSetup& s) {
+RecordScreenSetup frameSetup(const MoneyDocumentSetup& s) {
     return {s.rightsFunction, s.selectFrom,   s.order,   s.numberingKind, s.queryTitle,
-            s.title,          u"FzCw_Pzk"_qs, u"SYH"_qs, s.printKind};
+            s.title,          u"FzCw_Pzk"_qs, u"SYH"_qs, s.printKind,     false};
 }
 
 QLineEdit* box(QWidget* parent, const QString& objectName) {
@@ -33,7 +33,7 @@ QLineEdit* box(QWidget* parent, const QString& objectName) {
 }  // namespace
 
 MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSetup& setup, QWidget* parent)
-    : DocumentRecordScreen(session, frameSetup(setup), parent), setup_(setup) {
+    : RecordScreen(session, frameSetup(setup), parent), setup_(setup) {
     setObjectName(setup.objectName);
     setWindowTitle(setup.title);
     const bool receipt = setup.kind == DocumentKind::CustomerReceipt;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "docframe/ui/RecordScreen.h"
 #include "documents/MoneyDocumentFields.h"
 #include "documents/MoneyDocumentSetup.h"
-#include "documents/ui/DocumentRecordScreen.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ class EmployeePicker;
 // The receipt (FrmXs_Skd, "收款单") and the payment (FrmCg_Fkd, "付款单"): one row of FzCw_Pzk each, with the
 // partner, the amount, a summary, two free reference numbers, the date and the handling employee; the
 // toolbar switches between the unapproved and the approved list, approves ("审核") and un-approves ("退单").
-class MoneyDocumentScreen : public DocumentRecordScreen {
+class MoneyDocumentScreen : public RecordScreen {
     Q_OBJECT
 public:
     MoneyDocumentScreen(Session& session, const MoneyDocumentSetup& setup, QWidget* parent = nullptr);

@@ -27,9 +27,9 @@ namespace jinlv {
 
 namespace {
 
-DocumentFrameSetup frameSetup(const TradeDocumentSetup& s) {
+RecordScreenSetup frameSetup(const TradeDocumentSetup& s) {
     return {s.rightsFunction, s.selectFrom,  s.order,       s.code, s.queryTitle,
-            s.bannerAtLoad,   s.headerTable, s.numberField, s.code};
+            s.bannerAtLoad,   s.headerTable, s.numberField, s.code, false};
 }
 
 bool isPurchase(const TradeDocumentSetup& s) {
@@ -39,9 +39,7 @@ bool isPurchase(const TradeDocumentSetup& s) {
 }  // namespace
 
 TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSetup& setup, QWidget* parent)
-    : DocumentRecordScreen(session, frameSetup(setup), parent),
-      setup_(setup),
-      bannerTitle_(setup.bannerAtLoad) {
+    : RecordScreen(session, frameSetup(setup), parent), setup_(setup), bannerTitle_(setup.bannerAtLoad) {
     setObjectName(setup.objectName);
     setWindowTitle(setup.windowTitle);
     setProperty("openMaximized", true);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "docframe/ui/RecordScreen.h"
 #include "documents/TradeDocumentSetup.h"
 #include "documents/TradeHeaderFields.h"
-#include "documents/ui/DocumentRecordScreen.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,7 +22,7 @@ class SizeMatrixGrid;
 // the totals in the status bar, and the toolbar with the unapproved and approved lists, "审核" and "退单",
 // the grid's column and tax settings. Header and lines are saved in the navigator's one transaction; an
 // edited document's lines are replaced whole.
-class TradeDocumentScreen : public DocumentRecordScreen {
+class TradeDocumentScreen : public RecordScreen {
     Q_OBJECT
 public:
     TradeDocumentScreen(Session& session, const TradeDocumentSetup& setup, QWidget* parent = nullptr);
