@@ -23,9 +23,7 @@ struct Style {
 // Runs one prepared statement many times; values are bound positionally.
 class Inserter {
 public:
-    Inserter(Database& db, const QString& sql) : q_(db.connection()) {
-        q_.prepare(sql);
-    }
+    Inserter(Database& db, const QString& sql) : q_(db.connection()) { q_.prepare(sql); }
     void run(const QVariantList& values) {
         for (int i = 0; i < values.size(); ++i) q_.bindValue(i, values[i]);
         if (!q_.exec()) throw DbError(DbError::Kind::Statement, q_.lastError().text());
@@ -37,25 +35,31 @@ private:
 
 }  // namespace
 
-GeneratedShop GenerateShop(Database& db, const ShopSize& size, const std::function<void(const QString&)>& progress) {
+GeneratedShop GenerateShop(Database& db, const ShopSize& size,
+                           const std::function<void(const QString&)>& progress) {
     QElapsedTimer clock;
     clock.start();
     QRandomGenerator rng(20041201);
     GeneratedShop result;
 
-    const QStringList colours = {u"黑色"_qs, u"白色"_qs, u"红色"_qs, u"蓝色"_qs, u"灰色"_qs, u"卡其"_qs, u"藏青"_qs};
+    const QStringList colours = {u"黑色"_qs, u"白色"_qs, u"红色"_qs, u"蓝色"_qs,
+                                 u"灰色"_qs, u"卡其"_qs, u"藏青"_qs};
     // Sizes as the "(全部)" group names its slots; shoes use their own run.
     QVector<QPair<QString, int>> clothingSizes, shoeSizes;
-    for (const Row& r : db.query(u"SELECT SPLB, ID, SPGG FROM FzSpgg WHERE ZT = ? ORDER BY SPLB, ID"_qs, {true})) {
-        if (r.text(u"SPLB"_qs) == u"(全部)"_qs) clothingSizes.append({r.text(u"SPGG"_qs), int(r.integer(u"ID"_qs))});
+    for (const Row& r :
+         db.query(u"SELECT SPLB, ID, SPGG FROM FzSpgg WHERE ZT = ? ORDER BY SPLB, ID"_qs, {true})) {
+        if (r.text(u"SPLB"_qs) == u"(全部)"_qs)
+            clothingSizes.append({r.text(u"SPGG"_qs), int(r.integer(u"ID"_qs))});
     }
     if (clothingSizes.isEmpty()) clothingSizes = {{u"S"_qs, 1}, {u"M"_qs, 2}, {u"L"_qs, 3}, {u"XL"_qs, 4}};
     shoeSizes = clothingSizes;
 
     db.transaction([&] {
         QVector<Style> styles;
-        Inserter goods(db, u"INSERT INTO BOMPM (PartNumber, PartName, PartUnit, SPSB, SPLB, SPYS, JG1, JG2, JG3, JG4, "
-                           "JG5, JG6, PartSM, SPBZ, SPTM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
+        Inserter goods(
+            db,
+            u"INSERT INTO BOMPM (PartNumber, PartName, PartUnit, SPSB, SPLB, SPYS, JG1, JG2, JG3, JG4, "
+            "JG5, JG6, PartSM, SPBZ, SPTM) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
         for (int i = 1; i <= size.styles; ++i) {
             const QString code = u"K%1"_qs.arg(i, 5, 10, QChar(u'0'));
             const double price = 49 + rng.bounded(950);
@@ -66,22 +70,29 @@ GeneratedShop GenerateShop(Database& db, const ShopSize& size, const std::functi
         }
         Inserter customer(db, u"INSERT INTO JcxxKh (KHBH, KHJC, KHMC, KHDZ, TEL) VALUES (?,?,?,?,?)"_qs);
         for (int i = 1; i <= size.customers; ++i)
-            customer.run({u"C%1"_qs.arg(i, 5, 10, QChar(u'0')), u"客户%1"_qs.arg(i), u"客户%1服饰商行"_qs.arg(i),
-                          u"城南路%1号"_qs.arg(i), u"0591-%1"_qs.arg(80000000 + i)});
+            customer.run({u"C%1"_qs.arg(i, 5, 10, QChar(u'0')), u"客户%1"_qs.arg(i),
+                          u"客户%1服饰商行"_qs.arg(i), u"城南路%1号"_qs.arg(i),
+                          u"0591-%1"_qs.arg(80000000 + i)});
         Inserter supplier(db, u"INSERT INTO JcxxCs (CSBH, CSJC, CSMC, CSDZ, TEL) VALUES (?,?,?,?,?)"_qs);
         for (int i = 1; i <= size.suppliers; ++i)
-            supplier.run({u"S%1"_qs.arg(i, 4, 10, QChar(u'0')), u"厂商%1"_qs.arg(i), u"厂商%1制衣厂"_qs.arg(i),
-                          u"工业区%1号"_qs.arg(i), u"0595-%1"_qs.arg(20000000 + i)});
+            supplier.run({u"S%1"_qs.arg(i, 4, 10, QChar(u'0')), u"厂商%1"_qs.arg(i),
+                          u"厂商%1制衣厂"_qs.arg(i), u"工业区%1号"_qs.arg(i),
+                          u"0595-%1"_qs.arg(20000000 + i)});
         if (progress) progress(u"master data: %1 styles"_qs.arg(size.styles));
 
-        const QString lineColumns = u"FLH, SPBH, SPYS, SPGG, SPPC, HWMC, SL, JS, SJSL, DJ, SAV, HSDJ, ZK, JE, SE, JSHJ, "
-                                    "ZRJE, BZFS, ZYDH, CBDJ, CBJE"_qs;
-        Inserter saleHeader(db, u"INSERT INTO Xs_xsd (XSDH, XSLB, XSZT, KHBH, KPRQ, GZBH, XSRY, BMMC, HWMC, FPHM, "
-                                "HKHJ, SKHJ, JSHJ, ZRHJ, BZ, CZRY, SHRY) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
+        const QString lineColumns =
+            u"FLH, SPBH, SPYS, SPGG, SPPC, HWMC, SL, JS, SJSL, DJ, SAV, HSDJ, ZK, JE, SE, JSHJ, "
+            "ZRJE, BZFS, ZYDH, CBDJ, CBJE"_qs;
+        Inserter saleHeader(
+            db,
+            u"INSERT INTO Xs_xsd (XSDH, XSLB, XSZT, KHBH, KPRQ, GZBH, XSRY, BMMC, HWMC, FPHM, "
+            "HKHJ, SKHJ, JSHJ, ZRHJ, BZ, CZRY, SHRY) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
         Inserter saleLine(db, u"INSERT INTO Xs_xsdmx (XSDH, "_qs + lineColumns +
                                   u") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
-        Inserter buyHeader(db, u"INSERT INTO Cg_Jhd (JHDH, JHLB, JHZT, CSBH, KPRQ, GZBH, JHRY, BMMC, HWMC, FPHM, "
-                               "HKHJ, SKHJ, JSHJ, ZRHJ, BZ, CZRY, SHRY) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
+        Inserter buyHeader(
+            db,
+            u"INSERT INTO Cg_Jhd (JHDH, JHLB, JHZT, CSBH, KPRQ, GZBH, JHRY, BMMC, HWMC, FPHM, "
+            "HKHJ, SKHJ, JSHJ, ZRHJ, BZ, CZRY, SHRY) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
         Inserter buyLine(db, u"INSERT INTO Cg_Jhdmx (JHDH, "_qs + lineColumns +
                                  u") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_qs);
 
@@ -91,7 +102,8 @@ GeneratedShop GenerateShop(Database& db, const ShopSize& size, const std::functi
         int linesWritten = 0;
         for (int d = 0; d < docs; ++d) {
             const bool purchase = d % 5 == 4;
-            const QString number = (purchase ? u"JH"_qs : u"XS"_qs) + QString::number(d + 1).rightJustified(7, u'0');
+            const QString number =
+                (purchase ? u"JH"_qs : u"XS"_qs) + QString::number(d + 1).rightJustified(7, u'0');
             const QDate date = monthStart.addDays(d * 28 / docs);
             const int target = int(std::round((d + 1) * linesPerDoc)) - linesWritten;
             double net = 0, tax = 0, gross = 0;
@@ -100,7 +112,8 @@ GeneratedShop GenerateShop(Database& db, const ShopSize& size, const std::functi
             while (written < target) {
                 const Style& s = styles[rng.bounded(styles.size())];
                 const QString colour = colours[rng.bounded(colours.size())];
-                const int sizesInRow = std::min<int>(target - written, 1 + rng.bounded(std::min<int>(6, clothingSizes.size())));
+                const int sizesInRow =
+                    std::min<int>(target - written, 1 + rng.bounded(std::min<int>(6, clothingSizes.size())));
                 ++flh;
                 const int first = rng.bounded(clothingSizes.size() - sizesInRow + 1);
                 QVector<int> qty(sizesInRow);
@@ -113,21 +126,45 @@ GeneratedShop GenerateShop(Database& db, const ShopSize& size, const std::functi
                     net += je;
                     tax += se;
                     gross += je + se;
-                    const QVariantList values = {number, flh, s.code, colour, sizeName, u" "_qs, u"门店"_qs, qty[k],
-                                                 slot, rowQty, price, 17, price * 1.17, 100, je, se, je + se, 0,
-                                                 u" "_qs, u" "_qs, s.cost, s.cost * qty[k]};
+                    const QVariantList values = {number,       flh,
+                                                 s.code,       colour,
+                                                 sizeName,     u" "_qs,
+                                                 u"门店"_qs,   qty[k],
+                                                 slot,         rowQty,
+                                                 price,        17,
+                                                 price * 1.17, 100,
+                                                 je,           se,
+                                                 je + se,      0,
+                                                 u" "_qs,      u" "_qs,
+                                                 s.cost,       s.cost * qty[k]};
                     (purchase ? buyLine : saleLine).run(values);
                 }
                 written += sizesInRow;
             }
             linesWritten += written;
-            const QString partner = purchase ? u"S%1"_qs.arg(1 + rng.bounded(size.suppliers), 4, 10, QChar(u'0'))
-                                             : u"C%1"_qs.arg(1 + rng.bounded(size.customers), 5, 10, QChar(u'0'));
-            const QVariantList header = {number, 0, d % 3 == 0 ? 0 : 1, partner, date, u"E001"_qs, u"店员"_qs,
-                                         u"门店部"_qs, u"门店"_qs, u" "_qs, net, tax, gross, 0, u" "_qs,
-                                         u"System"_qs, u"System"_qs};
+            const QString partner = purchase
+                                        ? u"S%1"_qs.arg(1 + rng.bounded(size.suppliers), 4, 10, QChar(u'0'))
+                                        : u"C%1"_qs.arg(1 + rng.bounded(size.customers), 5, 10, QChar(u'0'));
+            const QVariantList header = {number,
+                                         0,
+                                         d % 3 == 0 ? 0 : 1,
+                                         partner,
+                                         date,
+                                         u"E001"_qs,
+                                         u"店员"_qs,
+                                         u"门店部"_qs,
+                                         u"门店"_qs,
+                                         u" "_qs,
+                                         net,
+                                         tax,
+                                         gross,
+                                         0,
+                                         u" "_qs,
+                                         u"System"_qs,
+                                         u"System"_qs};
             (purchase ? buyHeader : saleHeader).run(header);
-            if (progress && (d + 1) % 20000 == 0) progress(u"documents: %1, lines: %2"_qs.arg(d + 1).arg(linesWritten));
+            if (progress && (d + 1) % 20000 == 0)
+                progress(u"documents: %1, lines: %2"_qs.arg(d + 1).arg(linesWritten));
         }
         result.documents = docs;
         result.lines = linesWritten;

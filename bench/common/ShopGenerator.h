@@ -25,8 +25,9 @@ struct GeneratedShop {
     double seconds = 0;
 };
 
-// Fills a delivered database with a realistic shop through plain SQL: styles with colours and sizes, customers,
-// suppliers, and a month of sales and purchase documents with their lines. Deterministic for a given size.
+// Fills a delivered database with a realistic shop through plain SQL: styles with colours and sizes,
+// customers, suppliers, and a month of sales and purchase documents with their lines. Deterministic for a
+// given size.
 GeneratedShop GenerateShop(Database& db, const ShopSize& size,
                            const std::function<void(const QString&)>& progress = {});
 

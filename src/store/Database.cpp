@@ -13,9 +13,9 @@
 #include <QUrl>
 
 #include "store/DatabaseFiles.h"
+#include "store/EngineError.h"
 #include "store/PostgresAddress.h"
 #include "store/SqliteFileCheck.h"
-#include "store/EngineError.h"
 #include "store/StatementCache.h"
 
 namespace jinlv {
@@ -38,7 +38,9 @@ QVariant bindable(const QVariant& v) {
 
 }  // namespace
 
-void setSqliteBusyTimeoutForTests(int ms) { sqliteBusyTimeoutMs = ms; }
+void setSqliteBusyTimeoutForTests(int ms) {
+    sqliteBusyTimeoutMs = ms;
+}
 
 Database::Database(QString url, Engine engine)
     : url_(std::move(url)),
@@ -65,7 +67,8 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
         path = QFileInfo(path).absoluteFilePath();
         const QFileInfo info(path);
         if (mode == OpenMode::Create) {
-            if (info.exists()) throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(path));
+            if (info.exists())
+                throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(path));
             if (!QDir().mkpath(info.absolutePath()))
                 throw DbError(DbError::Kind::ReadOnly, u"不能建立数据文件夹：%1"_qs.arg(info.absolutePath()));
         } else {
@@ -74,21 +77,25 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
                 case SqliteFileState::Missing:
                     throw DbError(DbError::Kind::FileMissing, u"数据库文件不存在：%1"_qs.arg(path));
                 case SqliteFileState::Folder:
-                    throw DbError(DbError::Kind::NotADatabase, u"这是文件夹，不是数据库文件：%1"_qs.arg(path));
+                    throw DbError(DbError::Kind::NotADatabase,
+                                  u"这是文件夹，不是数据库文件：%1"_qs.arg(path));
                 case SqliteFileState::Empty:
                 case SqliteFileState::NotSqlite:
                     throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path));
                 case SqliteFileState::Truncated:
-                    throw DbError(DbError::Kind::NotADatabase, u"数据库文件不完整（已被截断）：%1"_qs.arg(path));
+                    throw DbError(DbError::Kind::NotADatabase,
+                                  u"数据库文件不完整（已被截断）：%1"_qs.arg(path));
                 case SqliteFileState::TableLess:
                     if (mode == OpenMode::Existing)
-                        throw DbError(DbError::Kind::ForeignDatabase, u"数据库文件中没有任何数据表：%1"_qs.arg(path));
+                        throw DbError(DbError::Kind::ForeignDatabase,
+                                      u"数据库文件中没有任何数据表：%1"_qs.arg(path));
                     break;
                 case SqliteFileState::Database:
                     break;
             }
             if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
-                throw DbError(DbError::Kind::ReadOnly, u"数据库文件或其文件夹只读，不能写入：%1"_qs.arg(path));
+                throw DbError(DbError::Kind::ReadOnly,
+                              u"数据库文件或其文件夹只读，不能写入：%1"_qs.arg(path));
         }
         ProtectDatabaseFile(path);
         std::unique_ptr<Database> d(new Database(u"sqlite:"_qs + path, Engine::Sqlite));
@@ -97,7 +104,8 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
         d->db_.setDatabaseName(path);
         d->db_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_qs.arg(sqliteBusyTimeoutMs));
         if (!d->db_.open())
-            throw DbError(DbError::Kind::NotADatabase, u"不能打开数据库：%1"_qs.arg(path), d->db_.lastError().text());
+            throw DbError(DbError::Kind::NotADatabase, u"不能打开数据库：%1"_qs.arg(path),
+                          d->db_.lastError().text());
         bool ours = false;
         try {
             // Read before anything is written: another program's file stays as it was.
@@ -105,8 +113,10 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             ours = d->tableExists(u"SYSFZXX"_qs);
         } catch (const DbError& e) {
             if (e.kind() == DbError::Kind::Busy)
-                throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path), e.engineText());
-            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path), e.engineText());
+                throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path),
+                              e.engineText());
+            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path),
+                          e.engineText());
         }
         if (mode == OpenMode::Existing && !ours)
             throw DbError(DbError::Kind::ForeignDatabase, u"不是本系统的数据库：%1"_qs.arg(path));
@@ -116,8 +126,10 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             d->exec(u"PRAGMA foreign_keys=ON"_qs);
         } catch (const DbError& e) {
             if (e.kind() == DbError::Kind::Busy)
-                throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path), e.engineText());
-            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path), e.engineText());
+                throw DbError(DbError::Kind::Locked, u"数据库正被其他程序锁定：%1"_qs.arg(path),
+                              e.engineText());
+            throw DbError(DbError::Kind::NotADatabase, u"文件不是数据库或已损坏：%1"_qs.arg(path),
+                          e.engineText());
         }
         return d;
     }
@@ -140,7 +152,8 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
             if (text.contains(u"authentication"_qs, Qt::CaseInsensitive) ||
                 text.contains(u"password"_qs, Qt::CaseInsensitive) ||
                 text.contains(u"role"_qs, Qt::CaseInsensitive))
-                throw DbError(DbError::Kind::LoginRefused, u"数据库服务器拒绝登录：%1"_qs.arg(d->location_), text);
+                throw DbError(DbError::Kind::LoginRefused, u"数据库服务器拒绝登录：%1"_qs.arg(d->location_),
+                              text);
             if (text.contains(u"does not exist"_qs, Qt::CaseInsensitive))
                 throw DbError(DbError::Kind::FileMissing, u"数据库不存在：%1"_qs.arg(d->location_), text);
             throw DbError(DbError::Kind::Unreachable, u"不能连接数据库服务器：%1"_qs.arg(d->location_), text);
@@ -161,8 +174,9 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
                           u"数据库中已有其他数据表，不会在其中建立帐套：%1"_qs.arg(d->location_));
         return d;
     }
-    throw DbError(DbError::Kind::BadUrl,
-                  u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头）"_qs.arg(UrlWithoutPassword(url)));
+    throw DbError(
+        DbError::Kind::BadUrl,
+        u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头）"_qs.arg(UrlWithoutPassword(url)));
 }
 
 QSqlQuery& Database::prepared(const QString& sql) const {

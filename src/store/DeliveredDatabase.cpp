@@ -4,7 +4,9 @@
 
 #include "store/Database.h"
 
-static void initStoreResources() { Q_INIT_RESOURCE(resources); }
+static void initStoreResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace jinlv {
 
@@ -12,13 +14,18 @@ namespace {
 QString readResource(const QString& path) {
     initStoreResources();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw DbError(DbError::Kind::Statement, u"程序缺少资源：%1"_qs.arg(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(DbError::Kind::Statement, u"程序缺少资源：%1"_qs.arg(path));
     return QString::fromUtf8(f.readAll());
 }
 }  // namespace
 
-QString DeliveredSchemaScript() { return readResource(u":/db/schema.sql"_qs); }
-QString DeliveredRowsScript() { return readResource(u":/db/rows.sql"_qs); }
+QString DeliveredSchemaScript() {
+    return readResource(u":/db/schema.sql"_qs);
+}
+QString DeliveredRowsScript() {
+    return readResource(u":/db/rows.sql"_qs);
+}
 
 void CreateDeliveredDatabase(Database& db) {
     const QString schema = DeliveredSchemaScript();

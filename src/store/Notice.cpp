@@ -19,12 +19,16 @@ void notify(const Notice& notice) {
     std::fprintf(stderr, "%s\n", notice.text.toLocal8Bit().constData());
 }
 
-void setNoticeHandler(NoticeHandler handler) { currentHandler() = std::move(handler); }
+void setNoticeHandler(NoticeHandler handler) {
+    currentHandler() = std::move(handler);
+}
 
 ScopedNoticeHandler::ScopedNoticeHandler(NoticeHandler handler) : previous_(currentHandler()) {
     currentHandler() = std::move(handler);
 }
 
-ScopedNoticeHandler::~ScopedNoticeHandler() { currentHandler() = std::move(previous_); }
+ScopedNoticeHandler::~ScopedNoticeHandler() {
+    currentHandler() = std::move(previous_);
+}
 
 }  // namespace jinlv

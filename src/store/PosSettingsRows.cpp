@@ -7,8 +7,8 @@ namespace jinlv {
 void PosSettingsRows::load(const Database& db) {
     rows_.clear();
     for (const Row& r : db.query(u"SELECT SYSID, ID, SYSDATE, SYSVAL, SYSTEXT FROM XSPOS_Sysxx"_qs))
-        rows_.append({r.text(u"SYSID"_qs), r.integer(u"ID"_qs), r.date(u"SYSDATE"_qs), r.integer(u"SYSVAL"_qs),
-                      r.text(u"SYSTEXT"_qs)});
+        rows_.append({r.text(u"SYSID"_qs), r.integer(u"ID"_qs), r.date(u"SYSDATE"_qs),
+                      r.integer(u"SYSVAL"_qs), r.text(u"SYSTEXT"_qs)});
 }
 
 const PosSettingRow* PosSettingsRows::find(const QString& id) const {

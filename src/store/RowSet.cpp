@@ -8,7 +8,9 @@ Columns::Columns(QStringList names) : names_(std::move(names)) {
     for (int i = 0; i < names_.size(); ++i) byLowerName_.insert(names_[i].toLower(), i);
 }
 
-int Columns::indexOf(const QString& name) const { return byLowerName_.value(name.toLower(), -1); }
+int Columns::indexOf(const QString& name) const {
+    return byLowerName_.value(name.toLower(), -1);
+}
 
 QVariant Row::value(const QString& name) const {
     if (!columns_) return {};
@@ -21,12 +23,24 @@ bool Row::isNull(const QString& name) const {
     return !v.isValid() || v.isNull();
 }
 
-QString Row::text(const QString& name) const { return stored::toText(value(name)); }
-Money Row::money(const QString& name) const { return Money::fromVariant(value(name)); }
-qint64 Row::integer(const QString& name) const { return stored::toInteger(value(name)); }
-double Row::number(const QString& name) const { return stored::toNumber(value(name)); }
-bool Row::flag(const QString& name) const { return stored::toFlag(value(name)); }
-QDate Row::date(const QString& name) const { return stored::toDate(value(name)); }
+QString Row::text(const QString& name) const {
+    return stored::toText(value(name));
+}
+Money Row::money(const QString& name) const {
+    return Money::fromVariant(value(name));
+}
+qint64 Row::integer(const QString& name) const {
+    return stored::toInteger(value(name));
+}
+double Row::number(const QString& name) const {
+    return stored::toNumber(value(name));
+}
+bool Row::flag(const QString& name) const {
+    return stored::toFlag(value(name));
+}
+QDate Row::date(const QString& name) const {
+    return stored::toDate(value(name));
+}
 
 namespace stored {
 

@@ -37,13 +37,13 @@ public:
     QVariant value(int index) const { return values_.value(index); }
     bool isNull(const QString& name) const;
 
-    QString text(const QString& name) const;       // Null → ""
+    QString text(const QString& name) const;  // Null → ""
     QString trimmed(const QString& name) const { return text(name).trimmed(); }
-    Money money(const QString& name) const;        // Null or not a number → 0
-    qint64 integer(const QString& name) const;     // Null or not a number → 0
-    double number(const QString& name) const;      // Null or not a number → 0
-    bool flag(const QString& name) const;          // Null → False; any non-zero number → True
-    QDate date(const QString& name) const;         // Null → invalid date
+    Money money(const QString& name) const;     // Null or not a number → 0
+    qint64 integer(const QString& name) const;  // Null or not a number → 0
+    double number(const QString& name) const;   // Null or not a number → 0
+    bool flag(const QString& name) const;       // Null → False; any non-zero number → True
+    QDate date(const QString& name) const;      // Null → invalid date
 
     const QVector<QVariant>& values() const { return values_; }
     const Columns* columns() const { return columns_.data(); }

@@ -4,8 +4,7 @@
 
 namespace jinlv {
 
-Session::Session(Database& db, StartOptions options)
-    : systemRows(db), db_(db), options_(std::move(options)) {
+Session::Session(Database& db, StartOptions options) : systemRows(db), db_(db), options_(std::move(options)) {
     context.DatabasePath = db.location();
 }
 

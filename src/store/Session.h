@@ -13,8 +13,8 @@ namespace jinlv {
 
 class Database;
 
-// What the screens share for the whole run: the connection, the login context, the three held row sets and the
-// size-group tables. The shell owns one; screens and services get it passed in.
+// What the screens share for the whole run: the connection, the login context, the three held row sets and
+// the size-group tables. The shell owns one; screens and services get it passed in.
 class Session {
 public:
     Session(Database& db, StartOptions options);

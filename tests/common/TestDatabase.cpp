@@ -15,7 +15,9 @@ namespace jinlv::test {
 
 namespace {
 
-QString serverUrl() { return qEnvironmentVariable("JINLV_TEST_PG"); }
+QString serverUrl() {
+    return qEnvironmentVariable("JINLV_TEST_PG");
+}
 
 QString urlForDatabase(const QString& name) {
     QUrl u(serverUrl());
@@ -23,9 +25,13 @@ QString urlForDatabase(const QString& name) {
     return u.toString();
 }
 
-std::unique_ptr<Database> adminConnection() { return Database::open(serverUrl(), Database::OpenMode::Any); }
+std::unique_ptr<Database> adminConnection() {
+    return Database::open(serverUrl(), Database::OpenMode::Any);
+}
 
-QString templateName() { return u"jinlv_tpl_%1"_qs.arg(QCoreApplication::applicationPid()); }
+QString templateName() {
+    return u"jinlv_tpl_%1"_qs.arg(QCoreApplication::applicationPid());
+}
 
 // The delivered database is built once per process and copied for each test.
 struct Template {
@@ -74,8 +80,12 @@ int counter = 0;
 
 }  // namespace
 
-bool usingPostgres() { return qEnvironmentVariable("JINLV_TEST_ENGINE") == u"pg"_qs; }
-bool skipWholeRun() { return usingPostgres() && serverUrl().isEmpty(); }
+bool usingPostgres() {
+    return qEnvironmentVariable("JINLV_TEST_ENGINE") == u"pg"_qs;
+}
+bool skipWholeRun() {
+    return usingPostgres() && serverUrl().isEmpty();
+}
 
 void cleanUpServer() {
     if (!usingPostgres() || !sharedTemplate().serverReady) return;
@@ -111,6 +121,8 @@ TestDatabase::~TestDatabase() {
     }
 }
 
-std::unique_ptr<Database> TestDatabase::openAnother() const { return Database::open(url_); }
+std::unique_ptr<Database> TestDatabase::openAnother() const {
+    return Database::open(url_);
+}
 
 }  // namespace jinlv::test

@@ -3,6 +3,8 @@
 namespace jinlv {
 
 // The screens of this area, by their form names.
-void RegisterDocFrameScreens(ScreenRegistry& registry) { (void)registry; }
+void RegisterDocFrameScreens(ScreenRegistry& registry) {
+    (void)registry;
+}
 
 }  // namespace jinlv

@@ -10,9 +10,10 @@ namespace jinlv {
 
 class Session;
 
-// How the screens of every area become known to the command dispatcher. Each area registers a factory per screen
-// under the screen's old form name (e.g. "FrmFz_DJBH"); the dispatcher's table maps function names to those screens
-// and decides whether a screen opens as a child window or modally. A screen that is not registered does nothing.
+// How the screens of every area become known to the command dispatcher. Each area registers a factory per
+// screen under the screen's old form name (e.g. "FrmFz_DJBH"); the dispatcher's table maps function names to
+// those screens and decides whether a screen opens as a child window or modally. A screen that is not
+// registered does nothing.
 //
 // A factory returns a new widget parented to `parent`: a QDialog for screens the dispatcher shows modally,
 // any QWidget for child windows (the dispatcher wraps it in a QMdiSubWindow).
@@ -24,7 +25,9 @@ using ScreenFactory = std::function<QWidget*(Session& session, QWidget* parent)>
 
 class ScreenRegistry {
 public:
-    void add(const QString& screenName, ScreenFactory factory) { factories_.insert(screenName, std::move(factory)); }
+    void add(const QString& screenName, ScreenFactory factory) {
+        factories_.insert(screenName, std::move(factory));
+    }
     bool has(const QString& screenName) const { return factories_.contains(screenName); }
     QWidget* create(const QString& screenName, Session& session, QWidget* parent) const {
         const auto it = factories_.constFind(screenName);
