@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "pos/PosReceipt.h"
+#include "posting/ApprovalPeriod.h"
 #include "posting/DocumentPosting.h"
 #include "posting/StockCheck.h"
 #include "store/Database.h"
@@ -57,7 +58,7 @@ QVector<int> groupNumbers(const QVector<PosLine>& lines) {
 // Another copy of the program holds what the write needs (a lock, a write transaction, a conflict the
 // engine gave up on): nothing was written and the same receipt can be completed again later.
 bool isBusy(const DbError& e) {
-    if (e.kind() == DbError::Kind::Locked) return true;
+    if (e.kind() == DbError::Kind::Busy || e.kind() == DbError::Kind::Locked) return true;
     const QString code = e.code();
     bool numeric = false;
     const int c = code.toInt(&numeric);
@@ -77,9 +78,17 @@ CompletionResult ReceiptCompletion::complete(const PosReceipt& receipt, const QS
         result.message = tr("请先输入商品编号");
         return result;
     }
+    // The period is checked before anything is written and again inside the write: another PC may have
+    // closed the month since. The receipt's date must lie in the period approval accepts.
     try {
+        if (const ApprovalPeriod period = ReadApprovalPeriod(db_); !period.contains(date)) {
+            result.message = period.outsideMessage();
+            return result;
+        }
         QString number;
         db_.transaction([&] {
+            if (const ApprovalPeriod period = ReadApprovalPeriod(db_); !period.contains(date))
+                throw RefusedInside{period.outsideMessage()};
             number = TakeNumber(db_, u"XS"_qs);
             write(receipt, number, cashier, date);
         });

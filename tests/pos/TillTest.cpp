@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QThread>
+#include <thread>
 
 #include "TestDatabase.h"
 #include "pos/PosCatalogue.h"
@@ -8,6 +10,8 @@
 #include "pos/ReceiptBarcode.h"
 #include "pos/ReceiptCompletion.h"
 #include "pos/ReceiptLayout.h"
+#include "posting/ApprovalPeriod.h"
+#include "posting/MonthEndClosing.h"
 #include "store/Database.h"
 #include "store/Numbering.h"
 #include "store/PosSettingsRows.h"
@@ -105,7 +109,8 @@ TEST(Till, PaymentIsSignedByTheMode) {
 
 class TillStore : public StoreTest {
 protected:
-    static QDate today() { return QDate::currentDate(); }
+    // A day of the open period, whatever today's date.
+    QDate today() { return ReadApprovalPeriod(db()).start.addDays(3); }
     int count(const QString& sql, const QVariantList& params = {}) {
         return db().scalar(sql, params).toInt();
     }
@@ -218,6 +223,62 @@ TEST_F(TillStore, ABusyDatabaseKeepsTheReceiptAndASecondTryCompletesIt) {
     const CompletionResult again = ReceiptCompletion(db()).complete(r, u"收银甲"_qs, today());
     ASSERT_TRUE(again.stored) << again.message.toStdString();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {again.number}), 1);
+}
+
+TEST_F(TillStore, ADateOutsideTheOpenPeriodIsRefusedAsApprovalRefusesIt) {
+    PosReceipt r;
+    r.addPiece(u"A1"_qs, u"衬衫"_qs, u"红"_qs, u"M"_qs, M("99"));
+    const ApprovalPeriod period = ReadApprovalPeriod(db());
+    ASSERT_TRUE(period.start.isValid());
+    const QString before = PeekNumber(db(), u"XS"_qs);
+    struct Case {
+        QDate date;
+        bool stored;
+    };
+    for (const Case& c : {Case{period.start.addDays(-1), false}, Case{period.end.addDays(1), false},
+                          Case{period.start, true}, Case{period.end, true}}) {
+        const CompletionResult result = ReceiptCompletion(db()).complete(r, u"收银甲"_qs, c.date);
+        EXPECT_EQ(result.stored, c.stored) << c.date.toString(Qt::ISODate).toStdString();
+        if (c.stored) continue;
+        EXPECT_FALSE(result.busy);
+        EXPECT_EQ(result.message, period.outsideMessage());
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd WHERE KPRQ < ? OR KPRQ > ?"_qs, {period.start, period.end}),
+              0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd WHERE XSDH = ?"_qs, {before}), 1);  // no number was lost
+}
+
+// A closing and a till completion on two PCs at once: the till waits for the closing, then finds its date
+// outside the new open period and stores nothing.
+TEST_F(TillStore, AReceiptWaitingForAClosingOnAnotherPcIsRefusedAndNothingIsStored) {
+    PosReceipt r;
+    r.addPiece(u"A1"_qs, u"衬衫"_qs, u"红"_qs, u"M"_qs, M("99"));
+    const QDate date = today();
+    const QString before = PeekNumber(db(), u"XS"_qs);
+    CompletionResult completion;
+    std::thread till;
+    MonthEndClosing closing(db());
+    closing.setProgress([&](int percent) {
+        if (percent != 10) return;
+        // The closing holds the period; the till completes now and has to wait for it.
+        till = std::thread([&, url = fresh().url()] {
+            auto pc = Database::open(url, Database::OpenMode::Any);
+            completion = ReceiptCompletion(*pc).complete(r, u"收银甲"_qs, date);
+        });
+        QThread::msleep(300);
+    });
+    const Outcome closed = closing.run();
+    till.join();
+    ASSERT_TRUE(closed) << closed.text().toStdString();
+    EXPECT_FALSE(completion.stored);
+    EXPECT_FALSE(completion.busy) << completion.message.toStdString();
+    EXPECT_EQ(completion.message, ReadApprovalPeriod(db()).outsideMessage());
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx"_qs), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Kc_Kcmx"_qs), 0);
+    EXPECT_EQ(PeekNumber(db(), u"XS"_qs), before);
+    EXPECT_EQ(r.lines().size(), 1);
 }
 
 TEST_F(TillStore, LooksUpGoodsSizesColoursAndPeople) {

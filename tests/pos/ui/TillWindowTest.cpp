@@ -30,6 +30,11 @@ protected:
         db().exec(
             u"INSERT INTO BOMPM (PartNumber, PartName, SPLB, JG1) VALUES ('T01', '衬衫', '上衣', 99)"_qs);
         db().exec(u"INSERT INTO JcxxZY (GZBH, ZYXM) VALUES ('007', '张三')"_qs);
+        // The till sells today: the open period is this month.
+        const QDate today = QDate::currentDate();
+        db().exec(u"UPDATE SYSFZXX SET SYSDATE = ?, SYSVAL = ?, SYSTEXT = ? WHERE SYSID = ?"_qs,
+                  {QDate(today.year(), today.month(), 1), today.month(), QString::number(today.year()),
+                   u"当前会计期"_qs});
         session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
         session->context.LoggedIn = true;
         session->context.OperatorName = u"System"_qs;
