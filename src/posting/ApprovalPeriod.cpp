@@ -4,7 +4,7 @@
 
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
-#include "store/LoginContext.h"
+#include "store/OpenPeriod.h"
 
 namespace jinlv {
 
@@ -24,15 +24,8 @@ QString ApprovalPeriod::outsideMessage() const {
 }
 
 ApprovalPeriod ReadApprovalPeriod(const Database& db) {
-    QString sql = u"SELECT SYSDATE, SYSVAL FROM SYSFZXX WHERE SYSID = ?"_qs;
-    if (db.engine() == Engine::Postgres && db.inTransaction()) sql += u" FOR SHARE"_qs;
-    ApprovalPeriod p;
-    if (const auto row = db.queryOne(sql, {u"当前会计期"_qs})) {
-        p.start = row->date(u"SYSDATE"_qs);
-        p.month = static_cast<int>(row->integer(u"SYSVAL"_qs));
-        p.end = PeriodEndFor(p.start);
-    }
-    return p;
+    const OpenPeriod open = ReadOpenPeriod(db, PeriodRowHold::Shared);
+    return ApprovalPeriod{open.start, open.end, open.month};
 }
 
 }  // namespace jinlv

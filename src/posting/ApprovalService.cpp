@@ -144,7 +144,8 @@ Outcome ApprovalService::unapprove(DocumentKind kind, const QString& number, con
 }
 
 // Moves the status with a conditional update, which also locks the header row: of two copies approving the
-// same document at once, the second finds it approved and is refused.
+// same document at once, the second finds it approved and is refused. The row version moves with it, so a
+// document screen still showing the entered document on another PC cannot save over the approval.
 Outcome ApprovalService::claim(DocumentKind kind, const QString& number, const QString& operatorName,
                                bool approve) {
     const DocumentKindInfo& k = KindInfo(kind);
@@ -154,7 +155,7 @@ Outcome ApprovalService::claim(DocumentKind kind, const QString& number, const Q
     const QString to = approve ? k.approvedValue : k.enteredValue;
     const int changed =
         db_.exec(u"UPDATE "_qs + k.headerTable + u" SET "_qs + k.statusField + u" = "_qs + to + u", "_qs +
-                     k.approverField + u" = ?"_qs + keyCondition(k) + u" AND "_qs + from,
+                     k.approverField + u" = ?, ROWVER = ROWVER + 1"_qs + keyCondition(k) + u" AND "_qs + from,
                  {approve ? operatorName : QString(u""_qs), number});
     if (changed > 0) return Outcome::done();
     const HeaderState h = readHeader(db_, k, number);

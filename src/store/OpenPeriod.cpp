@@ -29,9 +29,11 @@ OpenPeriod OpenPeriodFromRow(const SystemRow& row) {
     return p;
 }
 
-OpenPeriod ReadOpenPeriod(const Database& db) {
-    const auto row = db.queryOne(u"SELECT SYSID, SYSDATE, SYSVAL, SYSTEXT FROM SYSFZXX WHERE SYSID = ?"_qs,
-                                 {u"当前会计期"_qs});
+OpenPeriod ReadOpenPeriod(const Database& db, PeriodRowHold hold) {
+    QString sql = u"SELECT SYSID, SYSDATE, SYSVAL, SYSTEXT FROM SYSFZXX WHERE SYSID = ?"_qs;
+    if (hold == PeriodRowHold::Shared && db.engine() == Engine::Postgres && db.inTransaction())
+        sql += u" FOR SHARE"_qs;
+    const auto row = db.queryOne(sql, {u"当前会计期"_qs});
     if (!row) return {};
     return OpenPeriodFromRow(SystemRowFrom(*row));
 }

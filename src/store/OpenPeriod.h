@@ -31,8 +31,16 @@ QDate PeriodEndFor(const QDate& start);
 // The open period of a "当前会计期" row.
 OpenPeriod OpenPeriodFromRow(const SystemRow& row);
 
+// How a read of the open period inside a write transaction holds the period row.
+enum class PeriodRowHold {
+    None,
+    // On the server the row stays locked against a month-end closing until the transaction ends (FOR SHARE);
+    // on SQLite the write transaction already excludes the closing.
+    Shared,
+};
+
 // Reads the open period as the database holds it now (inside the caller's transaction, if one is open), so
 // that a month another copy of the program has closed is seen. Not valid when the row is missing.
-OpenPeriod ReadOpenPeriod(const Database& db);
+OpenPeriod ReadOpenPeriod(const Database& db, PeriodRowHold hold = PeriodRowHold::None);
 
 }  // namespace jinlv

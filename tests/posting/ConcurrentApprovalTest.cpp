@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "PostingFixture.h"
+#include "docframe/RecordWrite.h"
 #include "posting/ApprovalService.h"
 #include "store/Database.h"
 
@@ -83,6 +84,53 @@ TEST_F(PostingTest, TwoCopiesApprovingTheSameDocumentsPostEachOnce) {
     EXPECT_EQ(ledger(u"门店"_qs)->LCSL, kDocuments * 2);
     EXPECT_EQ(ledger(u"门店"_qs, u"A1"_qs, u"L"_qs)->LCSL, kDocuments);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM FzCw_Pzk"_qs).toInt(), kDocuments);
+}
+
+// A document screen on another PC read the header before the approval (or the withdrawal): its save must not
+// write the entered state back over the approved document, nor its delete remove it.
+TEST_F(PostingTest, AnEditReadBeforeAnApprovalOrAWithdrawalIsRefused) {
+    struct Case {
+        const char* name;
+        bool approvedFirst;  // the document is approved when the screen reads it, and withdrawn meanwhile
+        RecordWrite::Kind kind;
+    };
+    const Case cases[] = {
+        {"edit, then approval", false, RecordWrite::Kind::Edit},
+        {"delete, then approval", false, RecordWrite::Kind::Delete},
+        {"edit, then withdrawal", true, RecordWrite::Kind::Edit},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dh = u"XSV"_qs + QString::number(++n);
+        addDocument(DocumentKind::Sale, dh, linesOf(1));
+        ApprovalService service(db());
+        if (c.approvedFirst) ASSERT_TRUE(service.approve(DocumentKind::Sale, dh, u"System"_qs).ok());
+        RecordWrite write;
+        write.kind = c.kind;
+        write.table = u"Xs_xsd"_qs;
+        write.keyField = u"XSDH"_qs;
+        write.key = dh;
+        write.rowVersion = db().scalar(u"SELECT ROWVER FROM Xs_xsd WHERE XSDH = ?"_qs, {dh}).toLongLong();
+        write.columns = {u"BZ"_qs};
+        write.values = {u"屏幕上的"_qs};
+
+        auto other = fresh().openAnother();
+        ApprovalService otherService(*other);
+        const Outcome moved = c.approvedFirst ? otherService.unapprove(DocumentKind::Sale, dh, u"System"_qs)
+                                              : otherService.approve(DocumentKind::Sale, dh, u"System"_qs);
+        ASSERT_TRUE(moved.ok()) << moved.text().toStdString();
+
+        RecordWriteResult result;
+        db().transaction([&] { result = WriteRecord(db(), write); });
+        EXPECT_EQ(result.status, RecordWriteResult::Status::Changed);
+        EXPECT_EQ(
+            db().scalar(u"SELECT COUNT(*) FROM Xs_xsd WHERE XSDH = ? AND BZ = ?"_qs, {dh, u"屏幕上的"_qs})
+                .toInt(),
+            0);
+        EXPECT_EQ(db().scalar(u"SELECT XSZT FROM Xs_xsd WHERE XSDH = ?"_qs, {dh}).toInt(),
+                  c.approvedFirst ? 0 : 1);
+    }
 }
 
 }  // namespace
