@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "pos/PosReceipt.h"
+#include "posting/ApprovalOptions.h"
 #include "posting/ApprovalPeriod.h"
+#include "posting/DealPriceMemory.h"
 #include "posting/DocumentPosting.h"
 #include "posting/StockCheck.h"
 #include "store/Database.h"
@@ -64,10 +66,6 @@ bool isBusy(const DbError& e) {
     const int c = code.toInt(&numeric);
     if (numeric) return (c & 0xff) == 5 || (c & 0xff) == 6;  // SQLite: busy, locked
     return code == u"55P03"_qs || code == u"40001"_qs || code == u"40P01"_qs;
-}
-
-bool negativeStockAllowed(const Database& db) {
-    return db.scalar(u"SELECT SYSVAL FROM SYSFZXX WHERE SYSID = ?"_qs, {u"允许负库存"_qs}).toInt() == 1;
 }
 
 }  // namespace
@@ -134,7 +132,9 @@ void ReceiptCompletion::write(const PosReceipt& receipt, const QString& number, 
     db_.exec(sql, params);
 
     PostDocument(db_, DocumentKind::Sale, number, PostingDirection::Approve);
-    if (!negativeStockAllowed(db_))
+    const ApprovalOptions options = ReadApprovalOptions(db_);
+    if (options.rememberDealPrice) RememberDealPrices(db_, number);
+    if (!options.allowNegativeStock)
         if (Outcome o = CheckStockAfterIssue(db_, DocumentKind::Sale, number); !o)
             throw RefusedInside{o.text()};
 }

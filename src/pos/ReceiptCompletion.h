@@ -21,10 +21,11 @@ struct CompletionResult {
 
 // Stores a finished receipt as an approved sales document ("XS") and posts it to stock: takes the number,
 // writes the header and the lines (warehouse "门店", line numbers grouped by style, colour, price and
-// discount), marks it approved and posts it through the same posting as the approval of documents, all in
-// one transaction. A date outside the open period (read from the database inside that transaction, so a
-// month closed on another PC meanwhile counts) is refused with approval's message. On any refusal or
-// failure nothing is stored, no number is used and the receipt is left as it was.
+// discount), marks it approved and posts it through the same posting as the approval of documents, and
+// remembers the customer's prices when "记录交易价格" is on, as that approval does, all in one transaction. A
+// date outside the open period (read from the database inside that transaction, so a month closed on another
+// PC meanwhile counts) is refused with approval's message. On any refusal or failure nothing is stored, no
+// number is used and the receipt is left as it was.
 class ReceiptCompletion {
 public:
     explicit ReceiptCompletion(Database& db) : db_(db) {}

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "posting/ApprovalOptions.h"
 #include "posting/ApprovalPeriod.h"
 #include "posting/DealPriceMemory.h"
 #include "posting/DocumentLineSource.h"
@@ -29,23 +30,6 @@ struct HeaderState {
     bool approved = false;
     QDate date;
 };
-
-struct ApprovalOptions {
-    bool allowNegativeStock = false;
-    bool rememberDealPrice = false;
-};
-
-ApprovalOptions readOptions(const Database& db) {
-    ApprovalOptions o;
-    for (const Row& r : db.query(u"SELECT SYSID, SYSVAL FROM SYSFZXX WHERE SYSID IN (?, ?)"_qs,
-                                 {u"允许负库存"_qs, u"记录交易价格"_qs})) {
-        if (r.trimmed(u"SYSID"_qs) == u"允许负库存"_qs)
-            o.allowNegativeStock = r.integer(u"SYSVAL"_qs) == 1;
-        else
-            o.rememberDealPrice = r.integer(u"SYSVAL"_qs) != 0;
-    }
-    return o;
-}
 
 QString keyCondition(const DocumentKindInfo& k) {
     QString where = u" WHERE "_qs + k.numberField + u" = ?"_qs;
@@ -119,7 +103,7 @@ Outcome ApprovalService::checkApprove(DocumentKind kind, const QString& number,
     if (!hasLines(db_, kind, number)) return noLines();
     const ApprovalPeriod period = ReadApprovalPeriod(db_);
     if (!period.contains(h.date)) return Outcome::refused(period.outsideMessage());
-    if (!readOptions(db_).allowNegativeStock) return CheckStockForApproval(db_, kind, number);
+    if (!ReadApprovalOptions(db_).allowNegativeStock) return CheckStockForApproval(db_, kind, number);
     return Outcome::done();
 }
 
@@ -172,7 +156,7 @@ Outcome ApprovalService::approveInside(DocumentKind kind, const QString& number,
     if (!period.contains(readHeader(db_, KindInfo(kind), number).date))
         return Outcome::refused(period.outsideMessage());
     if (!hasLines(db_, kind, number)) return noLines();
-    const ApprovalOptions options = readOptions(db_);
+    const ApprovalOptions options = ReadApprovalOptions(db_);
     if (!options.allowNegativeStock)
         if (Outcome o = CheckStockForApproval(db_, kind, number); !o) return o;
 

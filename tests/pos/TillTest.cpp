@@ -190,6 +190,41 @@ TEST_F(TillStore, AReturnStoresNegativeQuantitiesAndAmountsAndRaisesStock) {
     EXPECT_DOUBLE_EQ(stock(u"A1"_qs, u"M"_qs, u" "_qs), 2);
 }
 
+// With "记录交易价格" on, the customer's price of each goods is its last grid line's, as approval keeps it;
+// with it off nothing is remembered.
+TEST_F(TillStore, CompletionRemembersTheCustomersDealPricesWhenTheOptionIsOn) {
+    db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES ('K01', '王五')"_qs);
+    for (int option : {1, 0}) {
+        db().exec(u"DELETE FROM Xs_Khbj"_qs);
+        db().exec(u"UPDATE SYSFZXX SET SYSVAL = ? WHERE SYSID = ?"_qs, {option, u"记录交易价格"_qs});
+        PosReceipt r;
+        r.addPiece(u"B2"_qs, u"裤"_qs, u"蓝"_qs, u"L"_qs, M("50"));
+        r.addPiece(u"A1"_qs, u"衬衫"_qs, u"红"_qs, u"M"_qs, M("99"));
+        r.setLineDiscount(M("85"));
+        r.addPiece(u"A1"_qs, u"衬衫"_qs, u"红"_qs, u"L"_qs, M("120"));
+        r.setQuantity(3);
+        r.card = u"K01"_qs;
+        const CompletionResult result = ReceiptCompletion(db()).complete(r, u"收银甲"_qs, today());
+        ASSERT_TRUE(result.stored) << result.message.toStdString();
+        const RowSet kept =
+            db().query(u"SELECT KHBH, SPBH, SL, DJ, HSDJ, ZK FROM Xs_Khbj ORDER BY KHBH, SPBH"_qs);
+        if (option == 0) {
+            EXPECT_EQ(kept.size(), 0);
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 2);
+        // A1 has two groups (84 at 85 % and 120 at 100 %); the later line number wins.
+        EXPECT_EQ(kept.at(0).trimmed(u"KHBH"_qs), u"K01"_qs);
+        EXPECT_EQ(kept.at(0).trimmed(u"SPBH"_qs), u"A1"_qs);
+        EXPECT_DOUBLE_EQ(kept.at(0).number(u"SL"_qs), 3);
+        EXPECT_EQ(kept.at(0).money(u"DJ"_qs), M("120"));
+        EXPECT_EQ(kept.at(0).money(u"HSDJ"_qs), M("120"));
+        EXPECT_DOUBLE_EQ(kept.at(0).number(u"ZK"_qs), 100);
+        EXPECT_EQ(kept.at(1).trimmed(u"SPBH"_qs), u"B2"_qs);
+        EXPECT_EQ(kept.at(1).money(u"DJ"_qs), M("50"));
+    }
+}
+
 TEST_F(TillStore, AFailureWhilePostingStoresNothingAndKeepsTheReceipt) {
     PosReceipt r;
     r.addPiece(u"A1"_qs, u"衬衫"_qs, u"红"_qs, u"M"_qs, M("99"));
