@@ -233,6 +233,9 @@ void RecordNavigator::save(bool adding) {
         rs_.stored(write, stored.result);
         if (adding) pageCur_ = pageSum_ = rs_.count();
         backToBrowsing();
+        // A counter that outgrew the number's digits is told now that the transaction has ended.
+        if (!write.numberingKind.isEmpty())
+            if (const Outcome n = NumberNotice(stored.result.key.toString()); !n) notify(n.notice());
         return;
     }
     if (stored.result.status == RecordWriteResult::Status::Gone) {

@@ -117,6 +117,26 @@ TEST_F(NavigatorTest, SavingANewRecordStoresNumberHeaderAndLinesTogether) {
     EXPECT_EQ(PeekNumber(db(), u"XS"_qs), u"XS0000003"_qs);
 }
 
+// A counter with more digits than a number holds: the record is stored under "溢出编号" and the operator is
+// told so once the save's transaction has ended.
+TEST_F(NavigatorTest, ANumberThatOverflowsIsToldAfterTheSave) {
+    db().exec(u"UPDATE SysFzBh SET BHZ = 9999999 WHERE QZ = 'XS'"_qs);
+    SalesScreen s(db());
+    s.nav.C_IniConFrm();
+    QStringList told;
+    bool toldInsideTransaction = false;
+    ScopedNoticeHandler handler([&](const Notice& n) {
+        told << n.text;
+        toldInsideTransaction = toldInsideTransaction || db().inTransaction();
+    });
+    s.nav.press(B::Add);
+    s.nav.press(B::Add);
+    EXPECT_EQ(s.nav.mode(), B::Mode::Browsing);
+    EXPECT_EQ(told, QStringList{u"编号溢出"_qs});
+    EXPECT_FALSE(toldInsideTransaction);
+    EXPECT_EQ(count(u"Xs_xsd"_qs, u"溢出编号"_qs), 1);
+}
+
 TEST_F(NavigatorTest, FailedSaveLeavesNothingBehindAndStaysInAdding) {
     struct Case {
         const char* name;
