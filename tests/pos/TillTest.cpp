@@ -146,6 +146,7 @@ TEST_F(TillStore, ASaleIsStoredApprovedGroupedAndPostedUnderTheCounterWarehouse)
     EXPECT_EQ(h->trimmed(u"CZRY"_qs), u"收银甲"_qs);
     EXPECT_DOUBLE_EQ(h->number(u"JSHJ"_qs), 43 + 84 + 84);  // 50 at 85 % is 42.5, rounded to 43
     EXPECT_EQ(h->date(u"KPRQ"_qs), today());
+    EXPECT_EQ(h->integer(u"ROWVER"_qs), 0);  // a new header; a screen that reads it later counts from here
 
     // Both sizes of A1 share a line number; B2 comes after.
     const RowSet lines = db().query(
