@@ -33,19 +33,20 @@ void PrintThroughTemplate(QWidget* parent, Session& session, const QString& kind
 }
 
 void PrintFixedTemplate(QWidget* parent, Session& session, const QString& fileName,
-                        const PrintSelection& selection, TemplateDestination destination) {
+                        const PrintSelection& selection, TemplateDestination destination, QPrinter* printer) {
     OutputTemplate(parent, session, TemplatePath(session.options().reportDir(), fileName), selection,
-                   destination);
+                   destination, printer);
 }
 
 void OutputTemplate(QWidget* parent, Session& session, const QString& templatePath,
-                    const PrintSelection& selection, TemplateDestination destination) {
+                    const PrintSelection& selection, TemplateDestination destination, QPrinter* given) {
     TemplateDataOptions options;
     options.amountDecimals = session.context.AmountDecimals;
     InstallDefaultTemplates(session.options().dataDir);
     const auto html = RenderTemplate(session.db(), session.sizeGroups, templatePath, selection, options);
     if (!html) return;
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter& printer = given ? *given : own;
     if (destination == TemplateDestination::Preview) {
         QPrintPreviewDialog preview(&printer, parent);
         preview.setWindowTitle(QObject::tr("打印预览"));
@@ -55,7 +56,9 @@ void OutputTemplate(QWidget* parent, Session& session, const QString& templatePa
         preview.exec();
         return;
     }
-    if (QPrinterInfo::availablePrinters().isEmpty() || !printer.isValid()) {
+    // A printer set to print into a file needs no installed printer.
+    const bool toFile = !printer.outputFileName().isEmpty();
+    if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() || !printer.isValid())) {
         ShowMessage(parent, NoticeIcon::Warning, QObject::tr("没有可用的打印机"));
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "output/PrintSelection.h"
 
+class QPrinter;
 class QWidget;
 
 namespace jinlv {
@@ -21,11 +22,14 @@ void PrintThroughTemplate(QWidget* parent, Session& session, const QString& kind
 // A fixed template (the supplier and employee lists, the VIP card) from the report folder.
 void PrintFixedTemplate(QWidget* parent, Session& session, const QString& fileName,
                         const PrintSelection& selection,
-                        TemplateDestination destination = TemplateDestination::Printer);
+                        TemplateDestination destination = TemplateDestination::Printer,
+                        QPrinter* printer = nullptr);
 
 // Renders the template file for the selection and sends it to the printer or a preview window. A missing or
-// broken template, or no printer, is told to the operator.
+// broken template, or no printer, is told to the operator. `printer` is the screen's own printer (its paper,
+// or a file it prints to); without one the default printer is used.
 void OutputTemplate(QWidget* parent, Session& session, const QString& templatePath,
-                    const PrintSelection& selection, TemplateDestination destination);
+                    const PrintSelection& selection, TemplateDestination destination,
+                    QPrinter* printer = nullptr);
 
 }  // namespace jinlv

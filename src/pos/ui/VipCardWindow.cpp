@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "output/PrintSelection.h"
+#include "output/TemplatePath.h"
+#include "output/ui/TemplatePrinting.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Database.h"
 #include "store/Session.h"
@@ -28,7 +32,10 @@ QString orSpace(const QString& s) {
 }  // namespace
 
 VipCardWindow::VipCardWindow(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session), cards_(session.db()) {
+    : QWidget(parent),
+      session_(session),
+      cards_(session.db()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName(u"Frmfzgbk"_qs);
     setWindowTitle(tr("贵宾卡管理"));
     setProperty("openMaximized", true);
@@ -97,6 +104,7 @@ VipCardWindow::VipCardWindow(Session& session, QWidget* parent)
     connect(buttons_[5], &QPushButton::clicked, this, &VipCardWindow::change);
     connect(buttons_[6], &QPushButton::clicked, this, &VipCardWindow::remove);
     connect(buttons_[7], &QPushButton::clicked, this, &VipCardWindow::reload);
+    connect(buttons_[8], &QPushButton::clicked, this, &VipCardWindow::printCard);
     connect(buttons_[9], &QPushButton::clicked, this, [this] {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->close();
@@ -106,12 +114,13 @@ VipCardWindow::VipCardWindow(Session& session, QWidget* parent)
     buttons_[4]->setEnabled(rights_.SecAdd);
     buttons_[5]->setEnabled(rights_.SecEdit);
     buttons_[6]->setEnabled(rights_.SecDel);
-    // Printing the card needs the card template, which this version does not provide.
-    buttons_[8]->setEnabled(false);
+    buttons_[8]->setEnabled(rights_.SecPrint);
 
     reload();
     emptyFields(false);
 }
+
+VipCardWindow::~VipCardWindow() = default;
 
 bool VipCardWindow::eventFilter(QObject* watched, QEvent* event) {
     // A box holding more than its limit is cut to it when it loses the focus.
@@ -239,6 +248,17 @@ void VipCardWindow::remove() {
         grid_->setCurrentCell(std::min(row, int(list_.size()) - 1), 1);
         grid_->selectRow(std::min(row, int(list_.size()) - 1));
     }
+}
+
+void VipCardWindow::printCard() {
+    // The card shown in the fields, as it is stored (a number longer than the field was cut when stored).
+    const QString card = boxes_[0]->text().trimmed().left(VipCards::limit(u"Card"_qs));
+    if (card.isEmpty()) {
+        ShowMessage(this, NoticeIcon::Information, tr("卡号不能为空"));
+        return;
+    }
+    PrintFixedTemplate(this, session_, kVipCardTemplate, VipCardSelection(card), TemplateDestination::Printer,
+                       printer_.get());
 }
 
 }  // namespace jinlv

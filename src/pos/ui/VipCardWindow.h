@@ -2,12 +2,14 @@
 
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 #include "pos/VipCards.h"
 #include "security/Rights.h"
 
 class QDateEdit;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 
@@ -17,13 +19,18 @@ class Session;
 
 // The VIP card register "Frmfzgbk" ("贵宾卡管理"): the card list and the fields of the selected card, with
 // the buttons "(&T)首页" … "(&Q)退出". Adding, changing, deleting and printing follow the operator's rights
-// on "贵宾卡管理".
+// on "贵宾卡管理". The card prints through the fixed template "rptposgbk", limited to the card shown.
 class VipCardWindow : public QWidget {
     Q_OBJECT
 public:
     explicit VipCardWindow(Session& session, QWidget* parent = nullptr);
 
+    ~VipCardWindow() override;
+
     void selectRow(int row);
+    // The printer "(&P)打印" prints the card on (the default printer; set an output file to print into a
+    // PDF).
+    QPrinter& printer() { return *printer_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +45,7 @@ private:
     void change();
     void remove();
     void navigate(int button);
+    void printCard();
 
     Session& session_;
     VipCards cards_;
@@ -47,6 +55,7 @@ private:
     QVector<QLineEdit*> boxes_;  // Text1 … Text7
     QDateEdit* date_;
     QVector<QPushButton*> buttons_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace jinlv

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "FileChecks.h"
 #include "TestDatabase.h"
 #include "pos/ui/VipCardWindow.h"
 #include "shell/ui/MessageBoxes.h"
@@ -66,11 +69,42 @@ TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneB
 }
 
 TEST_F(VipCardWindowTest, ButtonsFollowTheRightsOfTheCardRegister) {
-    db().exec(u"UPDATE FzUserQx SET SecAdd = 0, SecDel = 0 WHERE XTMC = '贵宾卡管理'"_qs);
+    {
+        VipCardWindow w(*session);
+        EXPECT_TRUE(button(&w, 8)->isEnabled());  // (&P)打印
+    }
+    db().exec(u"UPDATE FzUserQx SET SecAdd = 0, SecDel = 0, SecPrint = 0 WHERE XTMC = '贵宾卡管理'"_qs);
     VipCardWindow w(*session);
     EXPECT_FALSE(button(&w, 4)->isEnabled());
     EXPECT_TRUE(button(&w, 5)->isEnabled());
     EXPECT_FALSE(button(&w, 6)->isEnabled());
+    EXPECT_FALSE(button(&w, 8)->isEnabled());
+}
+
+// "(&P)打印" prints the card shown, and only it, through the card template.
+TEST_F(VipCardWindowTest, PrintsTheShownCardAndNoOther) {
+    db().exec(u"UPDATE XSPOS_Card SET NAME = '王小明', TEL = '13912345678', RQ = ? WHERE Card = 'B2'"_qs,
+              {QDate(2026, 3, 8)});
+    VipCardWindow w(*session);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"card.pdf"_qs);
+    w.printer().setOutputFileName(pdf);
+
+    box(&w, 1)->clear();
+    QTest::mouseClick(button(&w, 8), Qt::LeftButton);
+    EXPECT_EQ(messages.value(0), u"卡号不能为空"_qs);
+    EXPECT_FALSE(QFile::exists(pdf));
+    messages.clear();
+
+    w.selectRow(1);
+    ASSERT_EQ(box(&w, 1)->text(), u"B2"_qs);
+    QTest::mouseClick(button(&w, 8), Qt::LeftButton);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u" | "_qs).toStdString();
+    const QString text = test::PdfText(pdf);
+    for (const QString& shown : {u"B2"_qs, u"王小明"_qs, u"13912345678"_qs})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
+    for (const QString& other : {u"A1"_qs, u"甲"_qs, u"C3"_qs, u"丙"_qs})
+        EXPECT_FALSE(text.contains(other)) << other.toStdString();
 }
 
 }  // namespace
