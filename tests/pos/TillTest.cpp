@@ -241,14 +241,17 @@ TEST_F(TillStore, AFailureWhilePostingStoresNothingAndKeepsTheReceipt) {
     EXPECT_EQ(r.lines().size(), 1);
 }
 
+// Another PC holds the open period as a closing does (SQLite: its write transaction holds the database; the
+// server: the period row is locked, and this till gives up after a short lock timeout instead of waiting).
 TEST_F(TillStore, ABusyDatabaseKeepsTheReceiptAndASecondTryCompletesIt) {
-    if (test::usingPostgres()) GTEST_SKIP() << "a writer on the server waits for the lock instead of failing";
+    db().setServerTimeouts({200, 5000});
     PosReceipt r;
     r.addPiece(u"A1"_qs, u"衬衫"_qs, u"红"_qs, u"M"_qs, M("99"));
+    const QString before = PeekNumber(db(), u"XS"_qs);
     {
         std::unique_ptr<Database> other = fresh().openAnother();
         Transaction t(*other);
-        other->exec(u"UPDATE SYSFZXX SET SYSTEXT = SYSTEXT WHERE SYSID = 'X'"_qs);
+        other->exec(u"UPDATE SYSFZXX SET SYSTEXT = SYSTEXT WHERE SYSID = ?"_qs, {u"当前会计期"_qs});
         other->exec(u"INSERT INTO FzSpys (SPYS) VALUES ('锁')"_qs);
         const CompletionResult busy = ReceiptCompletion(db()).complete(r, u"收银甲"_qs, today());
         EXPECT_FALSE(busy.stored);
@@ -256,8 +259,11 @@ TEST_F(TillStore, ABusyDatabaseKeepsTheReceiptAndASecondTryCompletesIt) {
         EXPECT_FALSE(busy.message.isEmpty());
     }  // the other copy gives up its write
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 0);
+    EXPECT_EQ(PeekNumber(db(), u"XS"_qs), before);
+    EXPECT_EQ(r.lines().size(), 1);
     const CompletionResult again = ReceiptCompletion(db()).complete(r, u"收银甲"_qs, today());
     ASSERT_TRUE(again.stored) << again.message.toStdString();
+    EXPECT_EQ(again.number, before);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {again.number}), 1);
 }
 
