@@ -1,8 +1,8 @@
 // Period processing on the generator's shop (bench/generate: 100,000 documents, 1,000,000 lines), each beside
 // the plain SQL doing the same work in the same run:
 //   BM_LedgerRebuild          the whole rebuild (ledgers, journal, vouchers, line groups) in one transaction
-//   BM_LedgerRebuild_PlainSql the Kc_Kczz and Kc_Sljezz figures alone, summed by plain SQL into work tables
-//   BM_MonthEndClosing        closing with 200,000 ledger rows (the state is restored between runs)
+//   BM_LedgerRebuild_PlainSql the Kc_Kczz and Kc_Sljezz figures alone, written into those ledgers by plain
+//   SQL BM_MonthEndClosing        closing with 200,000 ledger rows (the state is restored between runs)
 //   BM_Backup                 a consistent copy of the database file
 // The shop database is named by JINLV_BENCH_SHOP (a SQLite file made by jinlv-generate); it is copied first
 // and never changed. JINLV_BENCH_BACKUP may name a larger database for the backup case.
@@ -17,6 +17,7 @@
 #include "posting/LedgerRebuild.h"
 #include "posting/MonthEndClosing.h"
 #include "posting/ReverseClosing.h"
+#include "store/BulkWorkMemory.h"
 #include "store/Database.h"
 #include "store/DeliveredDatabase.h"
 
@@ -51,41 +52,85 @@ void BM_LedgerRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_LedgerRebuild)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
-// The same figures: per key of Kc_Kczz the received quantity and amount and the issued quantity, per goods
-// the received quantity and value and the issued quantity, of the approved documents of the open period.
+// The plain SQL that computes the same Kc_Kczz and Kc_Sljezz figures and writes them where the rebuild does,
+// in one transaction: the open period's movements are cleared, then per key of Kc_Kczz the received quantity
+// and amount and the issued quantity, and per goods the received quantity and value and the issued quantity,
+// of the approved purchases and sales of the open period (the only documents the generator makes) are
+// written by one INSERT ... SELECT ... GROUP BY ... ON CONFLICT per table, quantities kept to four decimals
+// line by line and amounts to four as the ledgers store them (a purchase received into Kc_Sljezz at quantity
+// × price, a sales return at its amount). It runs on the same working copy after the rebuild's repetitions,
+// so, like the rebuild's second and third runs, it finds the ledgers full and rewrites every open row. It
+// writes no journal, no vouchers and no line groups, reads no other document tables and builds no SQL from
+// the rebuild's own code. It runs with the same working memory as the rebuild (BulkWorkMemory).
+QString ledgerTotals(Database& db) {
+    QStringList out;
+    for (const QString& table : {u"Kc_Kczz"_qs, u"Kc_Sljezz"_qs}) {
+        const Row r = *db.queryOne(
+            u"SELECT count(*) AS N, SUM(LRSL) AS R, SUM(LRJE) AS J, SUM(LCSL) AS I, "
+            "SUM(LRSL * LRJE + LCSL * LCSL) AS P FROM %1 WHERE QJ = 0"_qs.arg(table));
+        for (const QString& c : {u"N"_qs, u"R"_qs, u"J"_qs, u"I"_qs, u"P"_qs}) out << r.text(c);
+    }
+    return out.join(u' ');
+}
+
 QString sourcesOf(const QString& columns) {
     const QString period = u"BETWEEN '2026-12-01' AND '2026-12-31'"_qs;
     return u"SELECT %1 FROM Cg_Jhd h JOIN Cg_Jhdmx m ON m.JHDH = h.JHDH WHERE h.JHZT = 1 AND h.KPRQ %2 "
            "UNION ALL SELECT %3 FROM Xs_xsd h JOIN Xs_xsdmx m ON m.XSDH = h.XSDH WHERE h.XSZT = 1 AND h.KPRQ %2"_qs
-               .arg(QString(columns).replace(u"$IN"_qs, u"(h.JHLB = 0)"_qs), period,
-                    QString(columns).replace(u"$IN"_qs, u"(h.XSLB = 1)"_qs));
+               .arg(QString(columns)
+                        .replace(u"$IN"_qs, u"(h.JHLB = 0)"_qs)
+                        .replace(u"$AMOUNT"_qs, u"m.SL * m.DJ"_qs),
+                    period,
+                    QString(columns)
+                        .replace(u"$IN"_qs, u"(h.XSLB = 1)"_qs)
+                        .replace(u"$AMOUNT"_qs, u"m.JE"_qs));
 }
 
 void BM_LedgerRebuild_PlainSql(benchmark::State& state) {
     Database* db = shop();
     if (!db) return state.SkipWithError("JINLV_BENCH_SHOP names no generated shop");
     const QString byKey = sourcesOf(
-        u"COALESCE(m.HWMC, '') AS HWMC, COALESCE(m.SPBH, '') AS SPBH, COALESCE(m.SPGG, '') AS SPGG, "
-        "COALESCE(m.SPYS, '') AS SPYS, COALESCE(m.SPPC, '') AS SPPC, COALESCE(m.ZYDH, '') AS ZYDH, "
-        "CASE WHEN $IN THEN m.SL ELSE 0 END AS R, CASE WHEN $IN THEN m.JE ELSE 0 END AS J, "
-        "CASE WHEN $IN THEN 0 ELSE m.SL END AS I"_qs);
+        u"m.HWMC, m.SPBH, m.SPGG, m.SPYS, m.SPPC, m.ZYDH, "
+        "CASE WHEN $IN THEN ROUND(CAST(COALESCE(m.SL, 0) AS NUMERIC), 4) ELSE 0 END AS R, "
+        "CASE WHEN $IN THEN COALESCE(m.JE, 0) ELSE 0 END AS J, "
+        "CASE WHEN $IN THEN 0 ELSE ROUND(CAST(COALESCE(m.SL, 0) AS NUMERIC), 4) END AS I"_qs);
     const QString byGoods = sourcesOf(
-        u"m.SPBH AS SPBH, CASE WHEN $IN THEN m.SL ELSE 0 END AS R, "
-        "CASE WHEN $IN THEN m.SL * m.DJ ELSE 0 END AS J, CASE WHEN $IN THEN 0 ELSE m.SL END AS I"_qs);
+        u"COALESCE(m.SPBH, '') AS SPBH, CASE WHEN $IN THEN COALESCE(m.SL, 0) ELSE 0 END AS R, "
+        "CASE WHEN $IN THEN COALESCE($AMOUNT, 0) ELSE 0 END AS J, "
+        "CASE WHEN $IN THEN 0 ELSE COALESCE(m.SL, 0) END AS I"_qs);
+    const QString keys =
+        u"COALESCE(HWMC, ''), COALESCE(SPBH, ''), COALESCE(SPGG, ''), "
+        "COALESCE(SPYS, ''), COALESCE(SPPC, ''), COALESCE(ZYDH, '')"_qs;
+    // Grouped in the order that sorts fastest, as the rebuild groups.
+    const QString grouping =
+        u"COALESCE(SPBH, ''), COALESCE(SPGG, ''), COALESCE(SPYS, ''), COALESCE(HWMC, ''), "
+        "COALESCE(SPPC, ''), COALESCE(ZYDH, '')"_qs;
+    // The figures the rebuild left, to see that the plain SQL writes the same.
+    const QString totals = ledgerTotals(*db);
     for (auto _ : state) {
+        const BulkWorkMemory memory(*db);  // the same working memory the rebuild takes
         db->transaction([&] {
+            db->exec(u"UPDATE Kc_Kczz SET LRSL = 0, LRJE = 0, LCSL = 0, LCJE = 0, FPSL = 0 WHERE QJ = 0"_qs);
             db->exec(
-                u"CREATE TEMP TABLE plain_kczz AS SELECT HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, SUM(R) AS LRSL, "
-                "SUM(J) AS LRJE, SUM(I) AS LCSL FROM ("_qs +
-                byKey + u") GROUP BY HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH"_qs);
+                u"UPDATE Kc_Sljezz SET LRSL = 0, LRDJ = 0, LRJE = 0, LCSL = 0, LCDJ = 0, LCJE = 0, JYSL = 0, "
+                "JYDJ = 0, JYJE = 0, JHDJ = 0, JCSL = 0, JRSL = 0, FPSL = 0 WHERE QJ = 0"_qs);
             db->exec(
-                u"CREATE TEMP TABLE plain_sljezz AS SELECT SPBH, SUM(R) AS LRSL, SUM(J) AS LRJE, "
-                "SUM(I) AS LCSL FROM ("_qs +
-                byGoods + u") GROUP BY SPBH"_qs);
-            db->exec(u"DROP TABLE plain_kczz"_qs);
-            db->exec(u"DROP TABLE plain_sljezz"_qs);
+                u"INSERT INTO Kc_Kczz (HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, LRSL, LRJE, LCSL) SELECT "_qs +
+                keys + u", SUM(R), ROUND(CAST(SUM(J) AS NUMERIC), 4), SUM(I) FROM ("_qs + byKey +
+                u") x WHERE 1 = 1 GROUP BY "_qs + grouping +
+                u" ON CONFLICT (QJ, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH) DO UPDATE SET LRSL = excluded.LRSL, "
+                "LRJE = excluded.LRJE, LCSL = excluded.LCSL"_qs);
+            db->exec(
+                u"INSERT INTO Kc_Sljezz (QJ, SPBH, LRSL, LRJE, LCSL) SELECT 0, SPBH, "
+                "ROUND(CAST(SUM(R) AS NUMERIC), 4), ROUND(CAST(SUM(J) AS NUMERIC), 4), "
+                "ROUND(CAST(SUM(I) AS NUMERIC), 4) FROM ("_qs +
+                byGoods +
+                u") x WHERE 1 = 1 GROUP BY SPBH ON CONFLICT (QJ, SPBH) DO UPDATE SET LRSL = excluded.LRSL, "
+                "LRJE = excluded.LRJE, LCSL = excluded.LCSL"_qs);
         });
     }
+    if (ledgerTotals(*db) != totals)
+        state.SkipWithError("the plain SQL wrote other figures than the rebuild");
 }
 BENCHMARK(BM_LedgerRebuild_PlainSql)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 

@@ -1,34 +1,67 @@
 #include "posting/StockLedgerPosting.h"
 
+#include <QStringList>
+
 #include "store/Database.h"
 
 namespace jinlv {
 
+namespace {
+
+const QStringList kKeyColumns = {u"HWMC"_qs, u"SPBH"_qs, u"SPGG"_qs, u"SPYS"_qs, u"SPPC"_qs, u"ZYDH"_qs};
+// The same fields in the order lines are grouped: the ones with the most values first, so that sorting the
+// lines of a whole period compares few fields.
+const QStringList kGroupingOrder = {u"SPBH"_qs, u"SPGG"_qs, u"SPYS"_qs, u"HWMC"_qs, u"SPPC"_qs, u"ZYDH"_qs};
+
+QStringList figureColumns(bool receipts, bool issues) {
+    QStringList columns;
+    if (receipts) columns << u"LRSL"_qs << u"LRJE"_qs;
+    if (issues) columns << u"LCSL"_qs;
+    return columns;
+}
+
+}  // namespace
+
+QString StockLedgerKeyColumns() {
+    return kKeyColumns.join(u", "_qs);
+}
+
+QString StockLedgerFiguresSql(const QString& movementsSelect, bool receipts, bool issues, int sign,
+                              const QStringList& moreSums) {
+    const QString factor = sign < 0 ? u"-1"_qs : u"1"_qs;
+    auto quantity = [&](const QString& column) {
+        return factor + u" * SUM(ROUND(CAST(COALESCE(p.%1, 0) AS NUMERIC), 4))"_qs.arg(column);
+    };
+    auto key = [](const QString& column) { return u"COALESCE(p.%1, '')"_qs.arg(column); };
+    QStringList keys, columns;
+    for (const QString& column : kKeyColumns) columns << key(column) + u" AS "_qs + column;
+    for (const QString& column : kGroupingOrder) keys << key(column);
+    if (receipts)
+        columns << quantity(u"RSL"_qs) + u" AS LRSL"_qs
+                << factor + u" * ROUND(CAST(SUM(COALESCE(p.RJE, 0)) AS NUMERIC), 4) AS LRJE"_qs;
+    if (issues) columns << quantity(u"ISL"_qs) + u" AS LCSL"_qs;
+    for (const QString& column : moreSums) columns << u"SUM(p.%1) AS %1"_qs.arg(column);
+    return u"SELECT "_qs + columns.join(u", "_qs) + u" FROM ("_qs + movementsSelect +
+           u") p WHERE 1 = 1 GROUP BY "_qs + keys.join(u", "_qs);
+}
+
+QString StockLedgerUpsertSql(const QString& movementsSelect, bool receipts, bool issues, int sign) {
+    QStringList sets;
+    for (const QString& column : figureColumns(receipts, issues))
+        sets << u"%1 = COALESCE(Kc_Kczz.%1, 0) + excluded.%1"_qs.arg(column);
+    return u"INSERT INTO Kc_Kczz (%1, %2) %3 ORDER BY %1 ON CONFLICT (QJ, %1) DO UPDATE SET %4"_qs.arg(
+        StockLedgerKeyColumns(), figureColumns(receipts, issues).join(u", "_qs),
+        StockLedgerFiguresSql(movementsSelect, receipts, issues, sign), sets.join(u", "_qs));
+}
+
 int PostToStockLedger(Database& db, LedgerMovement movement, int sign, const QString& linesSelect,
                       const QVariantList& params) {
-    const QString factor = sign < 0 ? u"-1"_qs : u"1"_qs;
-    const QString keys =
-        u"COALESCE(p.HWMC, ''), COALESCE(p.SPBH, ''), COALESCE(p.SPGG, ''), COALESCE(p.SPYS, ''), "
-        u"COALESCE(p.SPPC, ''), COALESCE(p.ZYDH, '')"_qs;
-    const QString quantity = factor + u" * SUM(ROUND(CAST(COALESCE(p.SL, 0) AS NUMERIC), 4))"_qs;
-    const QString amount = factor + u" * ROUND(CAST(SUM(COALESCE(p.JE, 0)) AS NUMERIC), 4)"_qs;
-
-    QString sql;
-    if (movement == LedgerMovement::Receipt) {
-        sql = u"INSERT INTO Kc_Kczz (HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, LRSL, LRJE) SELECT "_qs + keys +
-              u", "_qs + quantity + u", "_qs + amount + u" FROM ("_qs + linesSelect +
-              u") p WHERE 1 = 1 GROUP BY "_qs + keys + u" ORDER BY "_qs + keys +
-              u" ON CONFLICT (QJ, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH) DO UPDATE SET "
-              u"LRSL = COALESCE(Kc_Kczz.LRSL, 0) + excluded.LRSL, "
-              u"LRJE = COALESCE(Kc_Kczz.LRJE, 0) + excluded.LRJE"_qs;
-    } else {
-        sql = u"INSERT INTO Kc_Kczz (HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, LCSL) SELECT "_qs + keys + u", "_qs +
-              quantity + u" FROM ("_qs + linesSelect + u") p WHERE 1 = 1 GROUP BY "_qs + keys +
-              u" ORDER BY "_qs + keys +
-              u" ON CONFLICT (QJ, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH) DO UPDATE SET "
-              u"LCSL = COALESCE(Kc_Kczz.LCSL, 0) + excluded.LCSL"_qs;
-    }
-    return db.exec(sql, params);
+    const bool receipt = movement == LedgerMovement::Receipt;
+    const QString figures =
+        receipt ? u"l.SL AS RSL, l.JE AS RJE, 0 AS ISL"_qs : u"0 AS RSL, 0 AS RJE, l.SL AS ISL"_qs;
+    const QString movements = u"SELECT l.HWMC, l.SPBH, l.SPGG, l.SPYS, l.SPPC, l.ZYDH, "_qs + figures +
+                              u" FROM ("_qs + linesSelect + u") l"_qs;
+    return db.exec(StockLedgerUpsertSql(movements, receipt, !receipt, sign), params);
 }
 
 }  // namespace jinlv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace jinlv {
@@ -12,15 +13,30 @@ enum class LedgerMovement {
     Issue,    // LCSL alone: an issue carries no amount
 };
 
-// Posts lines into the open period's stock ledger (Kc_Kczz rows with QJ = 0) with one set-based upsert:
-// lines of one key are summed, an existing row is added to, a missing one is created with the key and the
-// posted figures (every other figure and QJ take the table's defaults, 0).
+// How lines are summed into the open period's stock ledger (Kc_Kczz rows with QJ = 0), the one rule for
+// approval and the ledger rebuild: a SELECT of one row per ledger key with the columns HWMC, SPBH, SPGG,
+// SPYS, SPPC, ZYDH and the figures it carries: LRSL and LRJE when `receipts`, LCSL when `issues`. A Null key
+// field is the empty text; a quantity is kept to four decimals line by line, an amount summed and then kept
+// to four. sign +1 posts, -1 takes the posting out.
 //
-// `linesSelect` is a SELECT yielding one row per line with the columns HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH,
-// SL and JE; `params` are its bound values. A Null key field posts as the empty text, a quantity is kept to
-// four decimals. sign +1 posts (approval), -1 takes the posting out (un-approval). Returns the number of
-// ledger rows written. Rows are written in key order, so two copies posting the same goods at once take the
-// rows' locks in the same order. Runs inside the caller's transaction when one is open.
+// `movementsSelect` is a SELECT yielding one row per line with the columns HWMC, SPBH, SPGG, SPYS, SPPC,
+// ZYDH and RSL (received quantity), RJE (received amount), ISL (issued quantity), and the columns named in
+// `moreSums`, which are summed per key as they are under their own names.
+QString StockLedgerFiguresSql(const QString& movementsSelect, bool receipts, bool issues, int sign,
+                              const QStringList& moreSums = {});
+
+// The ledger key's columns in the order of the ledger's unique index, for ordering rows by key.
+QString StockLedgerKeyColumns();
+
+// Those figures added to the ledger with one set-based upsert: an existing row is added to, a missing one is
+// created with the key and the posted figures (every other figure and QJ take the table's defaults, 0).
+// Rows are written in key order, so two copies posting the same goods at once take the rows' locks in the
+// same order.
+QString StockLedgerUpsertSql(const QString& movementsSelect, bool receipts, bool issues, int sign);
+
+// Posts the lines of one movement with that upsert. `linesSelect` is a SELECT yielding one row per line with
+// the columns HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, SL and JE; `params` are its bound values. Returns the
+// number of ledger rows written. Runs inside the caller's transaction when one is open.
 int PostToStockLedger(Database& db, LedgerMovement movement, int sign, const QString& linesSelect,
                       const QVariantList& params = {});
 
