@@ -13,6 +13,7 @@
 #include "pos/ReceiptCompletion.h"
 #include "store/Database.h"
 #include "store/DeliveredDatabase.h"
+#include "store/OpenPeriod.h"
 
 namespace {
 
@@ -96,8 +97,9 @@ void BM_TillComplete20Lines(benchmark::State& state) {
     Database& db = CounterShop();
     const PosReceipt r = twentyLines(db);
     ReceiptCompletion completion(db);
+    const QDate day = ReadOpenPeriod(db).start;  // a day the open period accepts
     for (auto _ : state) {
-        const CompletionResult result = completion.complete(r, u"收银"_qs, QDate::currentDate());
+        const CompletionResult result = completion.complete(r, u"收银"_qs, day);
         if (!result.stored) state.SkipWithError(result.message.toStdString().c_str());
     }
 }
