@@ -10,7 +10,7 @@ class SystemParameters;
 // The date field's text: yyyy/mm/dd. Reading accepts one-digit months and days ("2004/2/29") and "-" as the
 // separator; an empty text is today; an invalid text gives an invalid date.
 QString MaskDateText(const QDate& date);
-QDate ParseMaskDate(const QString& text, const QDate& today = QDate::currentDate());
+QDate ParseMaskDate(const QString& text, const QDate& today);
 
 // The period field's key: the year followed by the two-digit period ("200405").
 QString PeriodKeyText(int year, int period);
@@ -37,7 +37,7 @@ struct AccountBookSettings {
 };
 
 // Defaults for a new account book: this month, no offset, one month per period, no open period.
-AccountBookSettings NewAccountBookSettings(const QDate& today = QDate::currentDate());
+AccountBookSettings NewAccountBookSettings(const QDate& today);
 // The stored settings ("启用会计期", "结帐日期", "会计期间隔", "当前会计期").
 AccountBookSettings StoredAccountBookSettings(const SystemParameters& rows);
 // Stores the settings of a new account book: the open and the first period, the closing day, the months per

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "store/Clock.h"
 #include "store/CompanyRow.h"
 #include "store/LoginContext.h"
 #include "store/PosSettingsRows.h"
@@ -23,6 +24,8 @@ public:
     const StartOptions& options() const { return options_; }
 
     LoginContext context;
+    // Today's date and the time for every screen of the session.
+    Clock clock;
     SystemParameters systemRows;
     CompanyRecord companyRow;
     PosSettingsRows posSettingsRows;

@@ -1,4 +1,4 @@
-#include "SizeMatrixFixture.h"
+#include "shops/SizeMatrixFixture.h"
 #include "store/CommonRoutines.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {

@@ -1,5 +1,5 @@
-#include "SizeMatrixFixture.h"
 #include "docframe/SizeRun.h"
+#include "shops/SizeMatrixFixture.h"
 #include "store/CommonRoutines.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {

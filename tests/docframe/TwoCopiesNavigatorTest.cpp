@@ -84,7 +84,9 @@ TEST_F(TwoCopiesTest, ASaveWhileTheOtherHoldsTheLockKeepsTheTypedRecordAndSuccee
             held.commit();
         }
         EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Xs_xsd WHERE BZ = '刚输入的'"_qs).toInt(), 0);
-        if (c.adding) EXPECT_EQ(PeekNumber(db(), u"XS"_qs), dh);  // no number was used up
+        if (c.adding) {
+            EXPECT_EQ(PeekNumber(db(), u"XS"_qs), dh);  // no number was used up
+        }
         // Saving again, now that the other PC is done, stores what was typed.
         NoticeRecorder notices;
         s.nav.press(B::Add);
@@ -131,12 +133,16 @@ TEST_F(TwoCopiesTest, AnEditOrDeleteOfARowTheOtherChangedOrDeletedIsRefusedAndSt
         EXPECT_EQ(notices.texts(), QStringList{c.notice});
         EXPECT_EQ(count(u"Xs_xsd"_qs, u"XS0000002"_qs), c.headersAfter);
         EXPECT_EQ(count(u"Xs_xsdmx"_qs, u"XS0000002"_qs), c.linesAfter);
-        if (c.headersAfter > 0) EXPECT_EQ(remark(u"XS0000002"_qs), u"别人改的"_qs);
+        if (c.headersAfter > 0) {
+            EXPECT_EQ(remark(u"XS0000002"_qs), u"别人改的"_qs);
+        }
         EXPECT_EQ(s.nav.mode(), B::Mode::Browsing);
         EXPECT_EQ(s.nav.C_RS().count(), c.shownRows);
         // The screen shows the stored row: the other PC's values, or the row before the deleted one.
         EXPECT_EQ(s.shown, c.otherDeletes ? u"XS0000001"_qs : u"XS0000002"_qs);
-        if (!c.otherDeletes) EXPECT_EQ(s.shownRemark, u"别人改的"_qs);
+        if (!c.otherDeletes) {
+            EXPECT_EQ(s.shownRemark, u"别人改的"_qs);
+        }
         TearDown();
     }
 }

@@ -1,7 +1,7 @@
 #include "ReportFixture.h"
 
-#include "ReportShop.h"
 #include "reports/ReportRunner.h"
+#include "shops/ReportShop.h"
 #include "store/Database.h"
 #include "store/SystemParameters.h"
 

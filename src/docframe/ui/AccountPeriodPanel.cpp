@@ -92,7 +92,7 @@ void AccountPeriodPanel::refreshRanges() {
 }
 
 void AccountPeriodPanel::IniBank() {
-    showSettings(NewAccountBookSettings());
+    showSettings(NewAccountBookSettings(clock.today()));
 }
 
 void AccountPeriodPanel::Brush() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "docframe/AccountPeriods.h"
+#include "store/Clock.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,8 @@ public:
 
     SystemParameters* Rs_FzJxc = nullptr;
     const LoginContext* context = nullptr;
+    // Where the defaults of a new account book take today's date from.
+    Clock clock;
     qint32 LCurQj = 0;
     qint32 LNextQj = 0;
 

@@ -7,9 +7,9 @@
 
 namespace jinlv {
 
-DateField::DateField(QWidget* parent) : QWidget(parent) {
+DateField::DateField(const Clock& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
     setObjectName(u"UC_date1"_qs);
-    picker_ = new QDateEdit(QDate::currentDate(), this);
+    picker_ = new QDateEdit(clock_.today(), this);
     picker_->setObjectName(u"DTPicker1"_qs);
     picker_->setCalendarPopup(true);
     picker_->setDisplayFormat(u"yyyy/MM/dd"_qs);
@@ -26,8 +26,8 @@ QString DateField::C_MASK_DATE() const {
 }
 
 void DateField::setC_MASK_DATE(const QString& text) {
-    const QDate d = ParseMaskDate(text);
-    picker_->setDate(d.isValid() ? d : QDate::currentDate());
+    const QDate d = ParseMaskDate(text, clock_.today());
+    picker_->setDate(d.isValid() ? d : clock_.today());
 }
 
 void DateField::setC_MASKEdit_BO(bool editable) {

@@ -61,7 +61,7 @@ MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSe
     reference_ = box(b, u"Text7"_qs);
     amount_ = box(b, u"Tjsje"_qs);
     business_ = box(b, u"Text2"_qs);
-    date_ = new DateField(b);
+    date_ = new DateField(session.clock, b);
     date_->setObjectName(u"UC_date1"_qs);
     employee_ = new EmployeePicker(db, b);
     employee_->setObjectName(u"UC_ZY1"_qs);
@@ -172,7 +172,7 @@ void MoneyDocumentScreen::showBlank() {
     showNumber(navigator().nextNumber());
     for (QLineEdit* e : {summary_, reference_, amount_, business_}) e->clear();
     partnerName_->clear();
-    date_->setC_MASK_DATE(DateToYmd(QDate::currentDate()));
+    date_->setC_MASK_DATE(DateToYmd(session().clock.today()));
     employee_->setUCBH(QString());
     employee_->setUCMC(QString());
     setPartnerCode(QString());
@@ -200,7 +200,7 @@ MoneyDocumentInput MoneyDocumentScreen::input(bool adding) const {
     in.reference = reference_->text();
     in.businessNumber = business_->text();
     in.amountText = amount_->text();
-    in.date = ParseMaskDate(date_->C_MASK_DATE());
+    in.date = ParseMaskDate(date_->C_MASK_DATE(), session().clock.today());
     in.employeeCode = employee_->UCBH();
     in.employeeName = employee_->UCMC();
     in.enteringOperator = enteredBy_->text();

@@ -64,7 +64,7 @@ TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSe
     partnerName_ = new QLineEdit(b);
     partnerName_->setObjectName(u"Text9"_qs);
     partnerName_->setReadOnly(true);
-    date_ = new DateField(b);
+    date_ = new DateField(session.clock, b);
     date_->setObjectName(u"UC_date1"_qs);
     handler_ = new EmployeePicker(db, b);
     handler_->setObjectName(u"UC_ZY1"_qs);
@@ -221,7 +221,7 @@ void TradeDocumentScreen::showFields() {
 }
 
 void TradeDocumentScreen::showBlank() {
-    date_->setC_MASK_DATE(DateToYmd(QDate::currentDate()));
+    date_->setC_MASK_DATE(DateToYmd(session().clock.today()));
     handler_->setUCBH(QString());
     handler_->setUCMC(QString());
     setPartnerCode(QString());
@@ -256,7 +256,8 @@ bool TradeDocumentScreen::writeHeader() {
     reference_->setText(reference_->text().left(kReferenceLength));
     TradeHeaderInput in;
     in.partnerCode = partnerCode();
-    in.date = date_->C_MASK_DATE().isEmpty() ? QDate() : ParseMaskDate(date_->C_MASK_DATE());
+    in.date = date_->C_MASK_DATE().isEmpty() ? QDate()
+                                             : ParseMaskDate(date_->C_MASK_DATE(), session().clock.today());
     in.handlerCode = handler_->UCBH();
     in.handlerName = handler_->UCMC();
     in.reference = reference_->text();

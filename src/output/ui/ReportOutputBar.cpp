@@ -99,7 +99,7 @@ void ReportOutputBar::printAllPages() {
     printer_->setDocName(settings_.title);
     printer_->setFullPage(true);
     if (PrintReportPages(*printer_, *table_, settings_, companyName(),
-                         printDate.isValid() ? printDate : QDate::currentDate()) == 0)
+                         printDate.isValid() ? printDate : session_.clock.today()) == 0)
         ShowMessage(this, NoticeIcon::Warning, tr("打印机无法开始打印"));
 }
 
@@ -110,7 +110,7 @@ void ReportOutputBar::print() {
 
 void ReportOutputBar::preview() {
     if (!table_ || !askPrintSetup()) return;
-    const QDate date = printDate.isValid() ? printDate : QDate::currentDate();
+    const QDate date = printDate.isValid() ? printDate : session_.clock.today();
     auto paper = [this] { return PaperSizeInTwips(printer_->pageLayout()); };
     const QSize size = paper();
     const PageLayout first = ComputePageLayout(*table_, settings_, size.width(), size.height());

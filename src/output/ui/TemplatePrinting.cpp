@@ -42,6 +42,7 @@ void OutputTemplate(QWidget* parent, Session& session, const QString& templatePa
                     const PrintSelection& selection, TemplateDestination destination, QPrinter* given) {
     TemplateDataOptions options;
     options.amountDecimals = session.context.AmountDecimals;
+    options.printDate = session.clock.today();
     InstallDefaultTemplates(session.options().dataDir);
     const auto html = RenderTemplate(session.db(), session.sizeGroups, templatePath, selection, options);
     if (!html) return;

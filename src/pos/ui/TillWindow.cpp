@@ -69,7 +69,7 @@ TillWindow::TillWindow(Session& session, QWidget* parent)
     const QString caption = session.posSettingsRows.text(u"标题"_qs);
     title_->setText(caption.isEmpty() ? tr("岚岫2000商用POS系统") : caption);
     titleShadow_->setText(title_->text());
-    date_->setText(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    date_->setText(QLocale().toString(session_.clock.today(), QLocale::LongFormat));
     currencies_ = catalogue_.currencies();
     colours_ = catalogue_.colours();
     newReceipt();
@@ -516,7 +516,7 @@ void TillWindow::pay() {
 void TillWindow::complete() {
     const CompletionResult result =
         ReceiptCompletion(session_.db())
-            .complete(receipt_, session_.context.OperatorName, QDate::currentDate());
+            .complete(receipt_, session_.context.OperatorName, session_.clock.today());
     if (!result.stored) {
         // Nothing was stored; the receipt stays on screen for another try.
         ShowMessage(this, result.busy ? NoticeIcon::Warning : NoticeIcon::Critical, result.message);
@@ -525,8 +525,8 @@ void TillWindow::complete() {
         return;
     }
     number_->setText(result.number);
-    lastLayout_ = LayOutReceipt(receipt_, result.number, session_.context.OperatorName,
-                                QDateTime::currentDateTime(), settings_, session_.context.AmountDecimals);
+    lastLayout_ = LayOutReceipt(receipt_, result.number, session_.context.OperatorName, session_.clock.now(),
+                                settings_, session_.context.AmountDecimals);
     if (rights_.printing) printReceipt(result.number);
     newReceipt();
 }

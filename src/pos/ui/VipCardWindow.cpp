@@ -83,7 +83,7 @@ VipCardWindow::VipCardWindow(Session& session, QWidget* parent)
         form->addWidget(e, i / 2, (i % 2) * 2 + 1);
         boxes_ << e;
     }
-    date_ = new QDateEdit(QDate::currentDate(), this);
+    date_ = new QDateEdit(session_.clock.today(), this);
     date_->setObjectName(u"UC_date1"_qs);
     date_->setDisplayFormat(u"yyyy/MM/dd"_qs);
     form->addWidget(new QLabel(tr("填写日期："), this), 3, 2);
@@ -158,7 +158,7 @@ void VipCardWindow::reload() {
 
 void VipCardWindow::emptyFields(bool keepCard) {
     for (int i = keepCard ? 1 : 0; i < boxes_.size(); ++i) boxes_[i]->clear();
-    date_->setDate(QDate::currentDate());
+    date_->setDate(session_.clock.today());
 }
 
 VipCard VipCardWindow::fields() const {
@@ -169,7 +169,7 @@ VipCard VipCardWindow::fields() const {
 void VipCardWindow::showCard(const VipCard& c) {
     const QString values[] = {c.Card, c.Name, c.SFZH, c.LXDZ, c.TEL, c.YZBM, c.JBRY};
     for (int i = 0; i < 7; ++i) boxes_[i]->setText(values[i].trimmed());
-    date_->setDate(c.RQ.isValid() ? c.RQ : QDate::currentDate());
+    date_->setDate(c.RQ.isValid() ? c.RQ : session_.clock.today());
 }
 
 void VipCardWindow::selectRow(int row) {

@@ -29,6 +29,7 @@ AccountBookSetupDialog::AccountBookSetupDialog(Session& session, QWidget* parent
     name_->setText(session.systemRows.SysTextOf(u"帐本名称"_qs).trimmed());
     period_ = new AccountPeriodPanel(this);
     period_->Rs_FzJxc = &session.systemRows;
+    period_->clock = session.clock;
     period_->context = &session.context;
     period_->IniBank();
     auto* confirm = new QPushButton(tr("&O 确认"), this);

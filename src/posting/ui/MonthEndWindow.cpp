@@ -34,6 +34,7 @@ MonthEndWindow::MonthEndWindow(Session& session, QWidget* parent) : QWidget(pare
     frame->setObjectName(u"Frame1"_qs);
     period_ = new AccountPeriodPanel(frame);
     period_->Rs_FzJxc = &session.systemRows;
+    period_->clock = session.clock;
     period_->context = &session.context;
     period_->Brush();
     (new QVBoxLayout(frame))->addWidget(period_);

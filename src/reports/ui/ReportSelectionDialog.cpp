@@ -126,9 +126,9 @@ void ReportSelectionDialog::build() {
         warehouse_ = combo(u"Combo2"_qs, WarehouseChoices(db), false);
         form_->addRow(tr("货    位 为"), warehouse_);
     } else {
-        from_ = new DateField;
+        from_ = new DateField(session_.clock);
         from_->setObjectName(u"UC_date1"_qs);
-        to_ = new DateField;
+        to_ = new DateField(session_.clock);
         to_->setObjectName(u"UC_date2"_qs);
         from_->setC_MASKEdit_BO(true);
         to_->setC_MASKEdit_BO(true);

@@ -6,23 +6,25 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
-#include "TestDatabase.h"
 #include "docframe/ui/AccountPeriodPanel.h"
 #include "docframe/ui/DateField.h"
 #include "docframe/ui/EllipsisButton.h"
 #include "docframe/ui/PeriodField.h"
 #include "store/LoginContext.h"
 #include "store/SystemParameters.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-using test::StoreTest;
+using PeriodPanelTest = test::ScreenTest;
 
 TEST(DateFieldWidget, ReadsBackYearMonthDayAndIsReadOnlyWhileBrowsing) {
-    DateField field;
+    DateField field(Clock::fixedAt(QDateTime(QDate(2026, 12, 15), QTime(9, 0))));
+    EXPECT_EQ(field.C_MASK_DATE(), u"2026/12/15"_qs) << "a new field shows today";
+    field.setC_MASK_DATE(u"2004/2/29"_qs);
     field.setC_MASK_DATE(QString());
-    EXPECT_EQ(field.C_MASK_DATE(), QDate::currentDate().toString(u"yyyy/MM/dd"_qs));
+    EXPECT_EQ(field.C_MASK_DATE(), u"2026/12/15"_qs) << "an empty text shows today";
     field.setC_MASK_DATE(u"2004/2/29"_qs);
     EXPECT_EQ(field.C_MASK_DATE(), u"2004/02/29"_qs);
     EXPECT_EQ(field.CMask_Str(), u"2004/02/29"_qs);
@@ -49,7 +51,7 @@ TEST(PeriodFieldWidget, KeyIsYearAndTwoDigitPeriod) {
     EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(StoreTest, PeriodPanelShowsRangesStoresAndAdvances) {
+TEST_F(PeriodPanelTest, PeriodPanelShowsRangesStoresAndAdvances) {
     SystemParameters rows(db());
     rows.reload();
     LoginContext context;

@@ -8,16 +8,13 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ModalDriver.h"
-#include "TestDatabase.h"
 #include "docframe/ui/RecordNavigatorBar.h"
 #include "docframe/ui/RecordQueryList.h"
-#include "shell/ui/MessageBoxes.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-using test::StoreTest;
 using B = RecordNavigator;
 
 // A customer screen in miniature: one field and the bar, wired as the real record screens do it.
@@ -54,10 +51,10 @@ public:
     int prints = 0;
 };
 
-class NavigatorBarTest : public StoreTest {
+class NavigatorBarTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         db().exec(u"DELETE FROM JcxxKh"_qs);
         for (const char16_t* c : {u"K01", u"K02", u"K03"})
             db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES (?, ?)"_qs,
@@ -99,16 +96,10 @@ TEST_F(NavigatorBarTest, ADuplicateCodeIsToldAndTheInputStays) {
     CustomerScreen screen(db());
     screen.show();
     screen.bar->C_IniConFrm();
-    QStringList messages;
-    ScopedMessageAnswerer answers([&](const Notice& n, bool) {
-        messages << n.text;
-        return true;
-    });
-    test::NoticeRecorder notices;
     screen.click(B::Add);
     QTest::keyClicks(screen.code, u"K01"_qs);
     screen.click(B::Add);
-    EXPECT_EQ(notices.texts() + messages, QStringList{u"编号重复"_qs});
+    EXPECT_EQ(messages(), QStringList{u"编号重复"_qs});
     EXPECT_EQ(screen.code->text(), u"K01"_qs);
     EXPECT_EQ(screen.button(B::Add)->text(), u"保存(&S)"_qs);
 }
@@ -131,7 +122,7 @@ TEST_F(NavigatorBarTest, QueryButtonOpensTheListOfTheScreensQueryAndMovesToTheCh
     screen.bar->C_IniConFrm();
     QString title;
     int rows = 0;
-    test::WhenModal<RecordQueryList>([&](RecordQueryList* list) {
+    modals.expect<RecordQueryList>([&](RecordQueryList* list) {
         title = list->windowTitle();
         auto* grid = list->findChild<QTableView*>(u"MSFlexGrid1"_qs);
         rows = grid->model()->rowCount();

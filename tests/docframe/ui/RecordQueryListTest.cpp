@@ -7,21 +7,17 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "../../docframe/ui/ModalDriver.h"
-#include "TestDatabase.h"
 #include "docframe/ui/ConditionBuilder.h"
 #include "docframe/ui/RecordQueryList.h"
-#include "shell/ui/MessageBoxes.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-using test::StoreTest;
-
-class QueryListTest : public StoreTest {
+class QueryListTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         for (int i = 1; i <= 4; ++i)
             db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES (?, ?)"_qs,
                       {u"K%1"_qs.arg(i), i % 2 ? u"张%1"_qs.arg(i) : u"李%1"_qs.arg(i)});
@@ -50,22 +46,13 @@ protected:
         return out;
     }
     // Fills the condition builder's rows and confirms it.
-    static void answerConditions(QList<QStringList> rows, QStringList* messages = nullptr) {
-        test::WhenModal<ConditionBuilder>([rows, messages](ConditionBuilder* b) {
+    void answerConditions(QList<QStringList> rows) {
+        modals.expect<ConditionBuilder>([rows](ConditionBuilder* b) {
             QTableWidget* g = b->grid();
             for (int r = 0; r < rows.size(); ++r)
                 for (int c = 0; c < rows[r].size(); ++c)
                     if (!rows[r][c].isEmpty()) g->item(r, c + 1)->setText(rows[r][c]);
-            if (messages) {
-                ScopedMessageAnswerer record([messages](const Notice& n, bool) {
-                    *messages << n.text;
-                    return true;
-                });
-                b->confirm();
-                b->reject();
-            } else {
-                b->confirm();
-            }
+            b->confirm();
         });
     }
 };
@@ -145,16 +132,9 @@ TEST_F(QueryListTest, ConditionBuilderRefusesAValueThatDoesNotFitAndOffersOperat
     EXPECT_EQ(g->item(1, ConditionBuilder::Connector)->text(), u"或者"_qs);
     g->item(0, ConditionBuilder::Operator)->setText(u"在...期间"_qs);
     g->item(0, ConditionBuilder::Value)->setText(u"2004/01/01"_qs);
-    QStringList messages;
-    {
-        ScopedMessageAnswerer record([&](const Notice& n, bool) {
-            messages << n.text;
-            return true;
-        });
-        builder.confirm();
-    }
+    builder.confirm();
     EXPECT_FALSE(builder.BO_CX);
-    EXPECT_EQ(messages,
+    EXPECT_EQ(messages(),
               QStringList{u"字段“职员.到职日期”的值应为两个日期，例如 2004/01/01 AND 2004/12/31"_qs});
     g->item(0, ConditionBuilder::Value)->setText(u"2004/01/01 AND 2004/12/31"_qs);
     builder.confirm();
@@ -163,12 +143,6 @@ TEST_F(QueryListTest, ConditionBuilderRefusesAValueThatDoesNotFitAndOffersOperat
 }
 
 TEST_F(QueryListTest, EnterChoosesTheRowUnderTheCursorNotTheSortButton) {
-    QStringList told;
-    ScopedMessageAnswerer answerer([&](const Notice& n, bool) {
-        told << n.text;
-        return true;
-    });
-    ScopedNoticeHandler notices([&](const Notice& n) { told << n.text; });
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto list = openList(1);
         QApplication::setActiveWindow(list.get());
@@ -179,7 +153,7 @@ TEST_F(QueryListTest, EnterChoosesTheRowUnderTheCursorNotTheSortButton) {
         EXPECT_EQ(list->C_FrmCol_GetIndex, QVariantList{3});
         EXPECT_EQ(list->result(), QDialog::Accepted);
     }
-    EXPECT_TRUE(told.isEmpty()) << told.join(u" | "_qs).toStdString();
+    EXPECT_TRUE(modals.told().isEmpty()) << messages().join(u" | "_qs).toStdString();
 
     // The navigator's mode: Enter raises BrushCx on the row.
     auto list = openList(4);

@@ -8,22 +8,21 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "../SizeMatrixFixture.h"
 #include "docframe/ui/SizeMatrixGrid.h"
 #include "settings/ui/DocumentParametersDialog.h"
 #include "settings/ui/GridColumnsDialog.h"
-#include "shell/ui/MessageBoxes.h"
-#include "ui/WidgetTestSupport.h"
+#include "shops/SizeMatrixFixture.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
 namespace Col = MatrixColumn;
 
-class SizeMatrixGridTest : public test::SizeMatrixFixture {
+class SizeMatrixGridTest : public test::SizeMatrixFixtureOn<test::ScreenTest> {
 protected:
     void SetUp() override {
-        SizeMatrixFixture::SetUp();
+        SizeMatrixFixtureOn::SetUp();
         grid = std::make_unique<SizeMatrixGrid>();
         grid->resize(1400, 500);
         grid->show();
@@ -166,18 +165,14 @@ TEST_F(SizeMatrixGridTest, ScansAddPiecesAndClicksOnSizesAskForStock) {
     EXPECT_EQ(stock.at(0).at(2).toString(), u"M"_qs);
 
     // Bar-code mode: a double click on the code tells the operator, and picks nothing.
-    QStringList messages;
-    ScopedMessageAnswerer answerer([&](const Notice& n, bool) {
-        messages << n.text;
-        return true;
-    });
+    modals.clearTold();
     bool pickerOpened = false;
     grid->setGoodsPicker([&](QWidget*) {
         pickerOpened = true;
         return QVector<PickedGoods>{};
     });
     doubleClickCell(1, Col::Code);
-    EXPECT_EQ(messages, QStringList{u"当前采用条码输入方式，不能直接进行商品选择"_qs});
+    EXPECT_EQ(messages(), QStringList{u"当前采用条码输入方式，不能直接进行商品选择"_qs});
     EXPECT_FALSE(pickerOpened);
 }
 
@@ -209,7 +204,7 @@ TEST_F(SizeMatrixGridTest, TheCatalogueFillsRowsAndNothingIsTypedWhileNotEditing
 TEST_F(SizeMatrixGridTest, ColumnSettingsAndParametersAreReloadedWhenSaved) {
     setUpGrid(true);
     // LM: the colour column is hidden; Enter after the code goes to the first size.
-    test::WhenDialogShown<GridColumnsDialog>([](GridColumnsDialog* dialog) {
+    modals.expect<GridColumnsDialog>([](GridColumnsDialog* dialog) {
         QTableWidget* columns = dialog->grid();
         for (int r = 0; r < columns->rowCount(); ++r)
             if (columns->item(r, 1)->text() == u"颜色"_qs)
@@ -222,7 +217,7 @@ TEST_F(SizeMatrixGridTest, ColumnSettingsAndParametersAreReloadedWhenSaved) {
     EXPECT_EQ(grid->currentColumn(), sizeColumn(u"S"_qs));
 
     // CS: 13% tax, prices include it; the next new row is priced by them.
-    test::WhenDialogShown<DocumentParametersDialog>([](DocumentParametersDialog* dialog) {
+    modals.expect<DocumentParametersDialog>([](DocumentParametersDialog* dialog) {
         auto* tax = dialog->findChild<QLineEdit*>(u"Text1"_qs);
         tax->setText(u"13"_qs);
         QTest::mouseClick(dialog->findChild<QRadioButton*>(u"Option1"_qs), Qt::LeftButton);

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QLabel>
 
-#include "../../masterdata/ui/ScreenFixture.h"
 #include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/MoneyDocumentScreen.h"
 #include "masterdata/ui/CustomerPicker.h"
 #include "masterdata/ui/SupplierPicker.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
@@ -17,7 +17,7 @@ using B = RecordNavigator;
 class MoneyDocumentScreenTest : public test::ScreenTest {
 protected:
     void open(const MoneyDocumentSetup& setup) {
-        screen = std::make_unique<MoneyDocumentScreen>(*session, setup);
+        screen = std::make_unique<MoneyDocumentScreen>(session(), setup);
         screen->loadScreen();
         showActive(screen.get());
     }
@@ -37,22 +37,22 @@ protected:
 TEST_F(MoneyDocumentScreenTest, AReceiptIsCheckedSavedApprovedAndUnapproved) {
     open(ReceiptSetup());
     EXPECT_EQ(screen->objectName(), u"FrmXs_Skd"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     box(u"Tjsje"_qs)->setText(u"100"_qs);
-    press(screen->bar(), B::Add);  // save
-    EXPECT_EQ(messages.value(0), u"请先输入客户编号"_qs);
+    screen->bar()->press(B::Add);  // save
+    EXPECT_EQ(messages().value(0), u"请先输入客户编号"_qs);
     EXPECT_EQ(screen->navigator().mode(), B::Mode::Adding);
 
     screen->findChild<CustomerPicker*>(u"UC_KH1"_qs)->setUCKH(u"001"_qs);
     box(u"Tjsje"_qs)->setText(u"0.00"_qs);
-    press(screen->bar(), B::Add);
-    EXPECT_EQ(messages.value(1), u"结算金额为零"_qs);
+    screen->bar()->press(B::Add);
+    EXPECT_EQ(messages().value(1), u"结算金额为零"_qs);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM FzCw_Pzk"_qs), 0);
 
     box(u"Tjsje"_qs)->setText(u"-100"_qs);
     box(u"Text7"_qs)->setText(u"XS0000009"_qs);
-    press(screen->bar(), B::Add);
-    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages.join(u"|"_qs).toStdString();
+    screen->bar()->press(B::Add);
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     const QString number = text(u"SELECT SYH FROM FzCw_Pzk"_qs);
     EXPECT_TRUE(number.startsWith(u"SK"_qs)) << number.toStdString();
     EXPECT_DOUBLE_EQ(stored(u"JFHJ"_qs, number).toDouble(), -100);
@@ -68,7 +68,7 @@ TEST_F(MoneyDocumentScreenTest, AReceiptIsCheckedSavedApprovedAndUnapproved) {
     EXPECT_EQ(stored(u"SHY"_qs, number).toString(), u"System"_qs);
     EXPECT_EQ(screen->navigator().positionTest(), B::Position::Empty) << "the approved receipt left the list";
     command(u"SH"_qs);
-    EXPECT_EQ(messages.last(), u"未核记录已空"_qs);
+    EXPECT_EQ(messages().last(), u"未核记录已空"_qs);
 
     command(u"YHDJ"_qs);
     EXPECT_TRUE(screen->navigator().isReadOnly());
@@ -82,11 +82,11 @@ TEST_F(MoneyDocumentScreenTest, AReceiptIsCheckedSavedApprovedAndUnapproved) {
 TEST_F(MoneyDocumentScreenTest, APaymentCreditsTheSupplierAndADeleteTakesItsDetailRows) {
     db().exec(u"INSERT INTO JcxxCs (CSBH, CSMC) VALUES ('S01', '广州鞋业')"_qs);
     open(PaymentSetup());
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     screen->findChild<SupplierPicker*>(u"UC_KS1"_qs)->setUCKS(u"S01"_qs);
     box(u"Tjsje"_qs)->setText(u"1,250.5"_qs);
-    press(screen->bar(), B::Add);
-    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages.join(u"|"_qs).toStdString();
+    screen->bar()->press(B::Add);
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     const QString number = text(u"SELECT SYH FROM FzCw_Pzk"_qs);
     EXPECT_EQ(stored(u"KHBH"_qs, number).toString(), u"S01"_qs);
     EXPECT_DOUBLE_EQ(stored(u"JFHJ"_qs, number).toDouble(), 0);
@@ -95,7 +95,7 @@ TEST_F(MoneyDocumentScreenTest, APaymentCreditsTheSupplierAndADeleteTakesItsDeta
     EXPECT_EQ(screen->findChild<QLabel*>(u"Lkhmc"_qs)->text(), u"广州鞋业"_qs);
 
     db().exec(u"INSERT INTO FzCw_Pzkmx (SYH, XH) VALUES (?, 1)"_qs, {number});
-    press(screen->bar(), B::Delete);
+    screen->bar()->press(B::Delete);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM FzCw_Pzk"_qs), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM FzCw_Pzkmx"_qs), 0);
 }

@@ -5,13 +5,13 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 
-#include "../../masterdata/ui/ScreenFixture.h"
 #include "docframe/SizeMatrixColumns.h"
 #include "docframe/ui/SizeMatrixGrid.h"
 #include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/TradeDocumentScreen.h"
 #include "masterdata/ui/CustomerPicker.h"
 #include "store/SizeGroupTables.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
@@ -26,14 +26,14 @@ protected:
         db().exec(
             u"INSERT INTO BOMPM (PartNumber, PartName, PartUnit, SPLB, SPYS, JG1) "
             u"VALUES ('A100', '衬衫', '件', '上衣', '基本色', 100)"_qs);
-        session->sizeGroups.LoadSizeGroups(db());
-        LoginContext& c = session->context;
+        session().sizeGroups.LoadSizeGroups(db());
+        LoginContext& c = session().context;
         c.PeriodStart = QDate(2026, 12, 1);
         c.PeriodEnd = QDate(2026, 12, 31);
         c.PeriodMonth = 12;
     }
     void open(DocumentKind kind) {
-        screen = std::make_unique<TradeDocumentScreen>(*session, TradeSetupFor(kind));
+        screen = std::make_unique<TradeDocumentScreen>(session(), TradeSetupFor(kind));
         screen->resize(1200, 700);
         screen->loadScreen();
         showActive(screen.get());
@@ -43,7 +43,7 @@ protected:
         ScreenTest::TearDown();
     }
     int sizeColumn(const QString& size) const {
-        return SizeColumnOfSlot(session->sizeGroups.SizeSlotOf(size, SizeGroupTables::kAllSizesCategory));
+        return SizeColumnOfSlot(session().sizeGroups.SizeSlotOf(size, SizeGroupTables::kAllSizesCategory));
     }
     // Types a row of goods A100 in colour 红 with a quantity in each size named.
     void typeRow(int r, const QList<std::pair<QString, QString>>& quantities) {
@@ -70,16 +70,16 @@ TEST_F(TradeDocumentScreenTest, ASaleIsTypedSavedEditedApprovedAndUnapproved) {
     EXPECT_EQ(screen->objectName(), u"frmXs_xsd"_qs);
     EXPECT_EQ(screen->findChild<QLabel*>(u"UCGraphview1"_qs)->text(), u"销售出货单"_qs);
 
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     typeRow(0, {{u"S"_qs, u"2"_qs}, {u"M"_qs, u"3"_qs}});
-    press(screen->bar(), B::Add);  // save without a customer
-    EXPECT_EQ(messages.value(0), u"客户编号不能为空"_qs);
+    screen->bar()->press(B::Add);  // save without a customer
+    EXPECT_EQ(messages().value(0), u"客户编号不能为空"_qs);
     ASSERT_EQ(screen->navigator().mode(), B::Mode::Adding);
 
     screen->findChild<CustomerPicker*>(u"UC_KH1"_qs)->setUCKH(u"001"_qs);
     box(u"Text7"_qs)->setText(u"12345678901234567890"_qs);
-    press(screen->bar(), B::Add);
-    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages.join(u"|"_qs).toStdString();
+    screen->bar()->press(B::Add);
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     const QString number = text(u"SELECT XSDH FROM Xs_xsd"_qs);
     EXPECT_TRUE(number.startsWith(u"XS"_qs));
     EXPECT_EQ(text(u"SELECT FPHM FROM Xs_xsd"_qs), u"123456789012345"_qs);
@@ -88,19 +88,19 @@ TEST_F(TradeDocumentScreenTest, ASaleIsTypedSavedEditedApprovedAndUnapproved) {
     EXPECT_EQ(screen->statusBar()->findChild<QLabel*>(u"Panel8"_qs)->text(), u"5.0000"_qs);
 
     // Edited: the lines are replaced whole, nothing is left under another number.
-    press(screen->bar(), B::Edit);
+    screen->bar()->press(B::Edit);
     screen->grid()->matrix().setCell(0, sizeColumn(u"S"_qs), QString());
     screen->grid()->matrix().leaveCell(0, sizeColumn(u"S"_qs), u"2"_qs);
-    press(screen->bar(), B::Add);  // save
-    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages.join(u"|"_qs).toStdString();
+    screen->bar()->press(B::Add);  // save
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx"_qs), 1);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {number}), 1);
 
     // Outside the open period the approval is refused and nothing is posted.
     db().exec(u"UPDATE Xs_xsd SET KPRQ = '2026-11-30'"_qs);
     command(u"SH"_qs);
-    EXPECT_TRUE(messages.last().startsWith(u"开票日期不在当前的会计期间内"_qs))
-        << messages.last().toStdString();
+    EXPECT_TRUE(messages().last().startsWith(u"开票日期不在当前的会计期间内"_qs))
+        << messages().last().toStdString();
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Kc_Kczz"_qs), 0);
 
     db().exec(u"UPDATE Xs_xsd SET KPRQ = '2026-12-10'"_qs);
@@ -123,23 +123,23 @@ TEST_F(TradeDocumentScreenTest, ASaleIsTypedSavedEditedApprovedAndUnapproved) {
 // sale with its lines.
 TEST_F(TradeDocumentScreenTest, ARefusedSaveTakesNoNumberAndADeleteTakesTheLines) {
     open(DocumentKind::Sale);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     const QString proposed = screen->navigator().nextNumber();
     EXPECT_EQ(screen->findChild<QLabel*>(u"UCGraphview1DH"_qs)->text(), u"№:"_qs + proposed);
     typeRow(0, {{u"S"_qs, u"2"_qs}});
-    press(screen->bar(), B::Add);  // refused: no customer
+    screen->bar()->press(B::Add);  // refused: no customer
     ASSERT_EQ(screen->navigator().mode(), B::Mode::Adding);
     EXPECT_EQ(screen->navigator().nextNumber(), proposed);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx"_qs), 0);
 
     screen->findChild<CustomerPicker*>(u"UC_KH1"_qs)->setUCKH(u"001"_qs);
-    press(screen->bar(), B::Add);
-    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages.join(u"|"_qs).toStdString();
+    screen->bar()->press(B::Add);
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     EXPECT_EQ(text(u"SELECT XSDH FROM Xs_xsd"_qs), proposed);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {proposed}), 1);
     EXPECT_NE(screen->navigator().nextNumber(), proposed);
 
-    press(screen->bar(), B::Delete);
+    screen->bar()->press(B::Delete);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx"_qs), 0);
 }
@@ -148,13 +148,13 @@ TEST_F(TradeDocumentScreenTest, APurchaseReturnIsStoredAsAReturnAndListedOnlyThe
     db().exec(u"INSERT INTO JcxxCs (CSBH, CSMC) VALUES ('S01', '广州鞋业')"_qs);
     open(DocumentKind::PurchaseReturn);
     EXPECT_EQ(screen->objectName(), u"FrmCg_Thd"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     typeRow(0, {{u"L"_qs, u"4"_qs}});
-    press(screen->bar(), B::Add);
-    EXPECT_EQ(messages.value(0), u"厂商编号不能为空"_qs);
+    screen->bar()->press(B::Add);
+    EXPECT_EQ(messages().value(0), u"厂商编号不能为空"_qs);
     screen->findChild<CodePicker*>(u"UC_KS1"_qs)->textBox()->setText(u"S01"_qs);
-    press(screen->bar(), B::Add);
-    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages.join(u"|"_qs).toStdString();
+    screen->bar()->press(B::Add);
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     EXPECT_EQ(count(u"SELECT JHLB FROM Cg_Jhd"_qs), 1);
     EXPECT_TRUE(text(u"SELECT JHDH FROM Cg_Jhd"_qs).startsWith(u"JT"_qs));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Cg_Jhdmx"_qs), 1);

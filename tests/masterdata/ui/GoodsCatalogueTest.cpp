@@ -7,19 +7,17 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "TestDatabase.h"
 #include "masterdata/ui/GoodsCatalogueDialog.h"
 #include "masterdata/ui/RecordBrowser.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-using test::StoreTest;
-
-class CatalogueDialogTest : public StoreTest {
+class CatalogueDialogTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         db().exec(u"DELETE FROM FZSPLB"_qs);
         db().exec(u"INSERT INTO FZSPLB (SPLB) VALUES ('鞋'), ('衣')"_qs);
         db().exec(

@@ -8,8 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "../../docframe/ui/ModalDriver.h"
-#include "ScreenFixture.h"
 #include "masterdata/ui/ColourScreen.h"
 #include "masterdata/ui/GoodsScreen.h"
 #include "masterdata/ui/LookupCombo.h"
@@ -19,6 +17,7 @@
 #include "output/ui/PrintOptionsDialog.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "store/Numbering.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
@@ -41,7 +40,7 @@ protected:
     }
     // A new window on the rows as they are now.
     void reopen() {
-        screen = std::make_unique<GoodsScreen>(*session);
+        screen = std::make_unique<GoodsScreen>(session());
         screen->loadScreen();
         showActive(screen.get());
     }
@@ -72,34 +71,34 @@ TEST_F(GoodsScreenTest, OpensOnTheLastStyleWithItsValuesAndLockedBoxes) {
 
 TEST_F(GoodsScreenTest, ProposalFollowsTheCounterUntilAStyleNumberIsTyped) {
     const QString first = PeekNumber(db(), u"SP"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(box(u"Text1"_qs)->text(), first);
     EXPECT_FALSE(box(u"Text1"_qs)->isReadOnly());
     EXPECT_TRUE(box<QPushButton>(u"Command1(0)"_qs)->isEnabled());
     box(u"Text7"_qs)->setText(u"新款"_qs);
-    press(screen->bar(), B::Add);  // save
+    screen->bar()->press(B::Add);  // save
     EXPECT_EQ(goods(u"PartName"_qs, first), u"新款"_qs);
     const QString second = PeekNumber(db(), u"SP"_qs);
     EXPECT_NE(second, first) << "saving the proposal takes the number";
 
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(box(u"Text1"_qs)->text(), second);
     box(u"Text1"_qs)->setText(u"X-7"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(count(u"SELECT count(*) FROM BOMPM WHERE PartNumber = 'X-7'"_qs), 1);
     EXPECT_EQ(PeekNumber(db(), u"SP"_qs), second) << "a typed number leaves the counter alone";
 
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(box(u"Text1"_qs)->text(), u"X-7"_qs) << "the typed number is proposed again";
     // Saved unchanged it is a repeated number, which the bar refuses.
-    press(screen->bar(), B::Add);
-    EXPECT_TRUE(messages.contains(u"编号重复"_qs));
+    screen->bar()->press(B::Add);
+    EXPECT_TRUE(messages().contains(u"编号重复"_qs));
     EXPECT_EQ(screen->navigator().mode(), B::Mode::Adding);
     box(u"Text1"_qs)->clear();
-    messages.clear();
-    press(screen->bar(), B::Add);
+    modals.clearTold();
+    screen->bar()->press(B::Add);
     EXPECT_EQ(screen->navigator().mode(), B::Mode::Adding) << "an empty style number refuses the save";
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(GoodsScreenTest, KeepingTheTemplateChangesOnlyTheStyleNumber) {
@@ -116,7 +115,7 @@ TEST_F(GoodsScreenTest, KeepingTheTemplateChangesOnlyTheStyleNumber) {
     EXPECT_TRUE(panel->hasPicture());
 
     box<QCheckBox>(u"ChkOld"_qs)->setChecked(true);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_NE(box(u"Text1"_qs)->text(), u"A100"_qs);
     EXPECT_EQ(box(u"Text7"_qs)->text(), u"旧款"_qs);
     EXPECT_EQ(box(u"Text11"_qs)->text(), u"99"_qs);
@@ -126,12 +125,12 @@ TEST_F(GoodsScreenTest, KeepingTheTemplateChangesOnlyTheStyleNumber) {
     EXPECT_EQ(box<LookupCombo>(u"ComBoXz4"_qs)->ComBoValue(), u"牌"_qs);
     EXPECT_EQ(panel->path(), picture);
     const QString code = box(u"Text1"_qs)->text();
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(goods(u"SPBZ"_qs, code), picture);
     EXPECT_EQ(goods(u"PartSM"_qs, code), u"备注"_qs);
 
     box<QCheckBox>(u"ChkOld"_qs)->setChecked(false);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(box(u"Text7"_qs)->text(), QString());
     EXPECT_EQ(box(u"Text11"_qs)->text(), QString());
     EXPECT_EQ(box<LookupCombo>(u"ComBoXz1"_qs)->ComBoValue(), QString());
@@ -140,20 +139,20 @@ TEST_F(GoodsScreenTest, KeepingTheTemplateChangesOnlyTheStyleNumber) {
 }
 
 TEST_F(GoodsScreenTest, ColourIsAllOnAddAndBracketedAfterAnEditWhichNeverChangesTheNumber) {
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     box(u"Text1"_qs)->setText(u"B200"_qs);
     box(u"Text11"_qs)->setText(u"12.5元"_qs);
     box(u"Text12"_qs)->setText(u"abc"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(goods(u"SPYS"_qs, u"B200"_qs), u"全部"_qs);
     EXPECT_EQ(goods(u"SPLB"_qs, u"B200"_qs), u"(全部)"_qs);
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT JG1 FROM BOMPM WHERE PartNumber = 'B200'"_qs).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT JG2 FROM BOMPM WHERE PartNumber = 'B200'"_qs).toDouble(), 0);
 
-    press(screen->bar(), B::Edit);
+    screen->bar()->press(B::Edit);
     box(u"Text1"_qs)->setText(u"C300"_qs);
     box(u"Text7"_qs)->setText(u"改名"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(goods(u"SPYS"_qs, u"B200"_qs), u"(全部)"_qs);
     EXPECT_EQ(goods(u"SPLB"_qs, u"B200"_qs), u"(全部)"_qs);
     EXPECT_EQ(goods(u"PartName"_qs, u"B200"_qs), u"改名"_qs);
@@ -161,7 +160,7 @@ TEST_F(GoodsScreenTest, ColourIsAllOnAddAndBracketedAfterAnEditWhichNeverChanges
 }
 
 TEST_F(GoodsScreenTest, BoxesAreCutWhenTheyLoseTheFocus) {
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     QLineEdit* price = box(u"Text11"_qs);
     typeAndLeave(price, QString(26, u'1'), box(u"Text12"_qs));
     EXPECT_EQ(price->text(), QString(25, u'1'));
@@ -181,7 +180,7 @@ TEST_F(GoodsScreenTest, PictureButtonsAndFullScreen) {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::blue);
     ASSERT_TRUE(image.save(picture));
-    press(screen->bar(), B::Edit);
+    screen->bar()->press(B::Edit);
     auto* panel = box<PicturePanel>(u"PicturePanel"_qs);
     panel->chooseFile = [&] { return picture; };
     QTest::mouseClick(panel->insertButton(), Qt::LeftButton);
@@ -204,35 +203,35 @@ TEST_F(GoodsScreenTest, PictureButtonsAndFullScreen) {
     panel->chooseFile = [&] { return dir.filePath(u"missing.jpg"_qs); };
     QTest::mouseClick(panel->insertButton(), Qt::LeftButton);
     EXPECT_FALSE(panel->hasPicture());
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(goods(u"SPBZ"_qs, u"A100"_qs), dir.filePath(u"missing.jpg"_qs))
         << "the path is saved all the same";
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(GoodsScreenTest, DeletingAsksOnceAndNamesTheDocumentsThatUseTheStyle) {
     db().exec(u"INSERT INTO Xs_xsdmx (XSDH, SPBH) VALUES ('XS0000001', 'A100'), ('XS0000002', 'A100')"_qs);
-    answer = false;
+    modals.setAnswer(false);
     QTest::mouseClick(screen->bar()->button(B::Delete), Qt::LeftButton);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].contains(u"2 张单据"_qs)) << questions[0].toStdString();
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].contains(u"2 张单据"_qs)) << questions()[0].toStdString();
     EXPECT_EQ(count(u"SELECT count(*) FROM BOMPM WHERE PartNumber = 'A100'"_qs), 1);
 
-    answer = true;
+    modals.setAnswer(true);
     QTest::mouseClick(screen->bar()->button(B::Delete), Qt::LeftButton);
-    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions().size(), 2);
     EXPECT_EQ(count(u"SELECT count(*) FROM BOMPM WHERE PartNumber = 'A100'"_qs), 0);
-    EXPECT_TRUE(messages.contains(u"记录已空"_qs));
+    EXPECT_TRUE(messages().contains(u"记录已空"_qs));
 }
 
 TEST_F(GoodsScreenTest, PrintingWithTheOptionsBoardOffersTheGoodsTemplates) {
-    session->context.ShowPrintOptions = true;
+    session().context.ShowPrintOptions = true;
     int offered = -1;
-    test::WhenModal<PrintOptionsDialog>([&](PrintOptionsDialog* d) {
+    modals.expect<PrintOptionsDialog>([&](PrintOptionsDialog* d) {
         offered = d->findChild<QListWidget*>()->count();
         d->reject();
     });
-    press(screen->bar(), B::Print);
+    screen->bar()->press(B::Print);
     EXPECT_EQ(offered, count(u"SELECT count(*) FROM SysFzDjPrint WHERE QZ = 'SP'"_qs));
     EXPECT_GT(offered, 0);
 }
@@ -240,7 +239,7 @@ TEST_F(GoodsScreenTest, PrintingWithTheOptionsBoardOffersTheGoodsTemplates) {
 class SizeAndColourTest : public test::ScreenTest {};
 
 TEST_F(SizeAndColourTest, ApplyingSizesTwiceKeepsOneListTrimmed) {
-    SizeListScreen screen(*session);
+    SizeListScreen screen(session());
     EXPECT_FALSE(screen.applyButton()->isEnabled());
     EXPECT_EQ(screen.sizeBox(0)->text(), u"S"_qs);
     EXPECT_FALSE(screen.sizeBox(24)->isEnabled());
@@ -264,12 +263,12 @@ TEST_F(SizeAndColourTest, ApplyingSizesTwiceKeepsOneListTrimmed) {
 
 TEST_F(SizeAndColourTest, ADuplicateColourIsRefusedAndADeleteSelectsTheNeighbour) {
     db().exec(u"DELETE FROM FzSpys"_qs);
-    ColourScreen screen(*session);
+    ColourScreen screen(session());
     for (const QString& c : {u"白"_qs, u"红"_qs, u"黑"_qs, u"红"_qs}) {
         screen.colourBox()->setText(c);
         QTest::mouseClick(screen.addButton(), Qt::LeftButton);
     }
-    EXPECT_EQ(messages, QStringList{u"颜色已存在"_qs});
+    EXPECT_EQ(messages(), QStringList{u"颜色已存在"_qs});
     EXPECT_EQ(count(u"SELECT count(*) FROM FzSpys WHERE SPYS = '红'"_qs), 1);
     ASSERT_EQ(screen.list()->count(), 3);
 

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ScreenFixture.h"
 #include "masterdata/ui/DateBox.h"
 #include "masterdata/ui/EmployeeScreen.h"
 #include "masterdata/ui/LookupCombo.h"
 #include "masterdata/ui/PartnerScreen.h"
 #include "store/Numbering.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
@@ -19,7 +19,7 @@ using B = RecordNavigator;
 class PartnerScreenTest : public test::ScreenTest {
 protected:
     void open(const PartnerScreenSettings& settings) {
-        screen = std::make_unique<PartnerScreen>(*session, settings);
+        screen = std::make_unique<PartnerScreen>(session(), settings);
         screen->loadScreen();
         showActive(screen.get());
     }
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PartnerScreenTest, BoxesKeepTheirLimitsAndThePostalCodeItsLeadingNumber) {
     open(CustomerScreenSettings());
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     QLineEdit* other = box(u"Text3"_qs);
     typeAndLeave(box(u"Text2"_qs), u"八个字的客户简称"_qs, other);
     EXPECT_EQ(box(u"Text2"_qs)->text(), u"八个字的客"_qs);
@@ -63,22 +63,22 @@ TEST_F(PartnerScreenTest, CustomersTakeConsecutiveNumbersUntilOneIsTyped) {
     EXPECT_EQ(screen->findChild<QLabel*>(u"UCGraphview1"_qs)->text(), u"客户档案管理"_qs);
     const QString first = PeekNumber(db(), u"KH"_qs);
     EXPECT_EQ(box(u"Text1"_qs)->text(), first) << "an empty list opens adding-ready with the proposal";
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     box(u"Text3"_qs)->setText(u"一号"_qs);
     box(u"Text6"_qs)->setText(u"0571-88"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     const QString second = PeekNumber(db(), u"KH"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(box(u"Text1"_qs)->text(), second);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(count(u"SELECT count(*) FROM JcxxKh WHERE KHBH IN (?, ?)"_qs, {first, second}), 2);
     EXPECT_EQ(text(u"SELECT YWMC FROM JcxxKh WHERE KHBH = ?"_qs, {first}), u"0571-88"_qs);
 
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     box(u"Text1"_qs)->setText(u"VIP1"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(count(u"SELECT count(*) FROM JcxxKh WHERE KHBH = 'VIP1'"_qs), 1);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(box(u"Text1"_qs)->text(), u"VIP1"_qs);
     EXPECT_EQ(box(u"Text3"_qs)->text(), QString());
 }
@@ -89,17 +89,17 @@ TEST_F(PartnerScreenTest, SupplierEditsKeepTheNumberAndRefuseARowWithoutOne) {
     open(SupplierScreenSettings());
     EXPECT_EQ(screen->objectName(), u"frmJcxxCS"_qs);
     EXPECT_EQ(box(u"Text1"_qs)->text(), u"C1"_qs);
-    press(screen->bar(), B::Edit);
+    screen->bar()->press(B::Edit);
     box(u"Text1"_qs)->setText(u"C9"_qs);
     box(u"Text3"_qs)->setText(u"改名厂"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(text(u"SELECT CSMC FROM JcxxCs WHERE CSBH = 'C1'"_qs), u"改名厂"_qs);
     EXPECT_EQ(count(u"SELECT count(*) FROM JcxxCs WHERE CSBH = 'C9'"_qs), 0);
 
-    press(screen->bar(), B::First);
-    press(screen->bar(), B::Edit);
+    screen->bar()->press(B::First);
+    screen->bar()->press(B::Edit);
     box(u"Text3"_qs)->setText(u"不该存"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(text(u"SELECT CSMC FROM JcxxCs WHERE CSBH = ''"_qs), u"无号"_qs);
 }
 
@@ -108,10 +108,10 @@ TEST_F(PartnerScreenTest, DeletingACustomerNamesItsDocuments) {
     db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES ('K1', '一号')"_qs);
     db().exec(u"INSERT INTO Xs_xsd (XSDH, KHBH) VALUES ('XS0000009', 'K1')"_qs);
     open(CustomerScreenSettings());
-    answer = false;
+    modals.setAnswer(false);
     QTest::mouseClick(screen->bar()->button(B::Delete), Qt::LeftButton);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions[0].contains(u"1 张单据"_qs)) << questions[0].toStdString();
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].contains(u"1 张单据"_qs)) << questions()[0].toStdString();
     EXPECT_EQ(count(u"SELECT count(*) FROM JcxxKh"_qs), 1);
 }
 
@@ -124,7 +124,7 @@ protected:
             u"INSERT INTO JcxxZY (GZBH, ZYXM, XB, BMMC, ZW, LKRQ, JBGZ) "
             u"VALUES ('E1', '李四', NULL, '门市部', '店员', ?, 2500), ('E2', '王五', ?, NULL, NULL, NULL, NULL)"_qs,
             {QDate(2024, 6, 30), false});
-        screen = std::make_unique<EmployeeScreen>(*session);
+        screen = std::make_unique<EmployeeScreen>(session());
         screen->loadScreen();
         showActive(screen.get());
     }
@@ -143,18 +143,18 @@ TEST_F(EmployeeScreenTest, SexShowsWomanUnlessTrueAndEmptiedBoxesKeepTheStoredVa
     EXPECT_EQ(box(u"Text1"_qs)->text(), u"E2"_qs);
     EXPECT_TRUE(box<QRadioButton>(u"Option1(1)"_qs)->isChecked()) << "XB False shows 女";
     EXPECT_FALSE(box<QRadioButton>(u"Option1(0)"_qs)->isEnabled());
-    press(screen->bar(), B::First);
+    screen->bar()->press(B::First);
     EXPECT_TRUE(box<QRadioButton>(u"Option1(1)"_qs)->isChecked()) << "XB Null shows 女 too";
     EXPECT_EQ(box<DateBox>(u"UC_date3"_qs)->date(), QDate(2024, 6, 30));
     EXPECT_EQ(box(u"Text11"_qs)->text(), u"2500"_qs);
 
-    press(screen->bar(), B::Edit);
+    screen->bar()->press(B::Edit);
     box<DateBox>(u"UC_date3"_qs)->clear();
     box<LookupCombo>(u"ComBoXz1"_qs)->setComBoValue(QString());
     box<DateBox>(u"UC_date2"_qs)->setText(u"2020-03-01"_qs);
     box<QRadioButton>(u"Option1(0)"_qs)->setChecked(true);
     box(u"Text11"_qs)->setText(u"3000元"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     const Row r = *db().queryOne(u"SELECT * FROM JcxxZY WHERE GZBH = 'E1'"_qs);
     EXPECT_EQ(r.date(u"LKRQ"_qs), QDate(2024, 6, 30)) << "an emptied leaving date keeps the stored one";
     EXPECT_EQ(r.text(u"BMMC"_qs), u"门市部"_qs);
@@ -165,7 +165,7 @@ TEST_F(EmployeeScreenTest, SexShowsWomanUnlessTrueAndEmptiedBoxesKeepTheStoredVa
 
 TEST_F(EmployeeScreenTest, ANewEmployeeStartsBlankAndTakesTheProposedNumber) {
     const QString proposal = PeekNumber(db(), u"ZY"_qs);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     EXPECT_EQ(box(u"Text1"_qs)->text(), proposal);
     EXPECT_EQ(box(u"Text2"_qs)->text(), QString());
     EXPECT_EQ(box<DateBox>(u"UC_date3"_qs)->text(), QString());
@@ -174,7 +174,7 @@ TEST_F(EmployeeScreenTest, ANewEmployeeStartsBlankAndTakesTheProposedNumber) {
     EXPECT_TRUE(box<QRadioButton>(u"Option1(0)"_qs)->isEnabled());
     box(u"Text2"_qs)->setText(u"赵六"_qs);
     box<QRadioButton>(u"Option1(0)"_qs)->setChecked(true);
-    press(screen->bar(), B::Add);
+    screen->bar()->press(B::Add);
     const Row r = *db().queryOne(u"SELECT * FROM JcxxZY WHERE GZBH = ?"_qs, {proposal});
     EXPECT_EQ(r.text(u"ZYXM"_qs), u"赵六"_qs);
     EXPECT_TRUE(r.flag(u"XB"_qs));

@@ -7,8 +7,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "../../docframe/ui/ModalDriver.h"
-#include "TestDatabase.h"
 #include "docframe/ui/EllipsisButton.h"
 #include "docframe/ui/RecordQueryList.h"
 #include "masterdata/ui/CustomerPicker.h"
@@ -18,13 +16,10 @@
 #include "masterdata/ui/GridLookupCombo.h"
 #include "masterdata/ui/LookupCombo.h"
 #include "masterdata/ui/SupplierPicker.h"
-#include "shell/ui/MessageBoxes.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
-
-using test::NoticeRecorder;
-using test::StoreTest;
 
 // A host window with the widget under test and a second box to move the focus to.
 struct Host {
@@ -51,10 +46,10 @@ struct Host {
     QLineEdit* other;
 };
 
-class PickerTest : public StoreTest {
+class PickerTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES ('K02', '二号客户'), ('K01', '一号客户')"_qs);
         db().exec(u"INSERT INTO JcxxZY (GZBH, ZYXM, BMMC) VALUES ('E1', '张三', '门市部')"_qs);
     }
@@ -67,20 +62,13 @@ TEST_F(PickerTest, LockedCustomerPickerIgnoresItsButtonAndUnlockedOneOpensTheCus
     EXPECT_TRUE(picker->UClook());
     EXPECT_TRUE(picker->textBox()->isReadOnly());
     EXPECT_EQ(picker->pickButton()->toolTip(), u"单击选择客户"_qs);
-    bool opened = false;
-    auto watching = test::WhenModal<RecordQueryList>([&](RecordQueryList* l) {
-        opened = true;
-        l->reject();
-    });
     picker->pick();
-    QTest::qWait(50);
-    EXPECT_FALSE(opened);
-    *watching = false;
+    EXPECT_EQ(modals.modalWindowsShown(), 0);
 
     picker->setUClook(false);
     QString cxmc;
     int mode = 0;
-    test::WhenModal<RecordQueryList>([&](RecordQueryList* l) {
+    modals.expect<RecordQueryList>([&](RecordQueryList* l) {
         cxmc = l->CXMC;
         mode = l->Int_MSelect;
         l->chooseRow(1);  // rows in code order: 001, K01, K02
@@ -98,7 +86,7 @@ TEST_F(PickerTest, LeavingTheBoxLooksTheTypedCodeUp) {
     picker->setUClook(false);
     Host host(picker);
     QSignalSpy shown(picker, &CustomerPicker::ShowKH);
-    NoticeRecorder notices;
+    modals.clearTold();
     picker->textBox()->setFocus();
     QTest::keyClicks(picker->textBox(), u"K02"_qs);
     host.leave();
@@ -111,7 +99,7 @@ TEST_F(PickerTest, LeavingTheBoxLooksTheTypedCodeUp) {
     QTest::keyClicks(picker->textBox(), u"K99"_qs);
     host.leave();
     EXPECT_EQ(picker->UCKH(), QString());
-    EXPECT_EQ(notices.texts(), QStringList{u"客户编号尚未记录 ,请在客户档案中添加此客户"_qs});
+    EXPECT_EQ(messages(), QStringList{u"客户编号尚未记录 ,请在客户档案中添加此客户"_qs});
     EXPECT_EQ(shown.count(), 1);
     EXPECT_FALSE(picker->Rs_Frm().has(u"KHMC"_qs)) << "the customer found before is gone with the code";
 
@@ -141,7 +129,7 @@ TEST_F(PickerTest, SupplierAndGoodsPickersOpenTheirOwnQueries) {
     EXPECT_EQ(supplier->pickButton()->toolTip(), u"单击选择厂商"_qs);
     EXPECT_EQ(goods->pickButton()->toolTip(), u"单击选择货品"_qs);
     QString cxmc;
-    test::WhenModal<RecordQueryList>([&](RecordQueryList* l) {
+    modals.expect<RecordQueryList>([&](RecordQueryList* l) {
         cxmc = l->CXMC;
         l->confirm();
     });
@@ -155,7 +143,7 @@ TEST_F(PickerTest, SupplierAndGoodsPickersOpenTheirOwnQueries) {
     EXPECT_FALSE(goods->pickButton()->isEnabled());
 
     supplier->setUClook(false);
-    test::WhenModal<RecordQueryList>([&](RecordQueryList* l) {
+    modals.expect<RecordQueryList>([&](RecordQueryList* l) {
         cxmc = l->CXMC;
         l->reject();
     });
@@ -169,7 +157,7 @@ TEST_F(PickerTest, EmployeePickerShowsTheNameAndKeepsTheCode) {
     picker->setUClook(false);
     Host host(picker);
     QSignalSpy shown(picker, &EmployeePicker::Show);
-    test::WhenModal<EmployeeList>([](EmployeeList* l) {
+    modals.expect<EmployeeList>([](EmployeeList* l) {
         EXPECT_EQ(l->windowTitle(), u"职员列表"_qs);
         l->chooseRow(0);
     });
@@ -181,12 +169,12 @@ TEST_F(PickerTest, EmployeePickerShowsTheNameAndKeepsTheCode) {
     EXPECT_EQ(picker->textBox()->text(), u"E1"_qs);
 
     // A list closed without a choice changes nothing.
-    test::WhenModal<EmployeeList>([](EmployeeList* l) { l->reject(); });
+    modals.expect<EmployeeList>([](EmployeeList* l) { l->reject(); });
     picker->pick();
     EXPECT_EQ(picker->UCBH(), u"E1"_qs);
     EXPECT_EQ(shown.count(), 1);
 
-    NoticeRecorder notices;
+    modals.clearTold();
     host.leave();
     EXPECT_EQ(picker->textBox()->text(), u"张三"_qs);
     host.focus(picker->textBox());
@@ -200,7 +188,7 @@ TEST_F(PickerTest, EmployeePickerShowsTheNameAndKeepsTheCode) {
     picker->textBox()->selectAll();
     QTest::keyClicks(picker->textBox(), u"E9"_qs);
     host.leave();
-    EXPECT_EQ(notices.texts(), QStringList{u"职员编号尚未记录 ,请在职员档案中添加"_qs});
+    EXPECT_EQ(messages(), QStringList{u"职员编号尚未记录 ,请在职员档案中添加"_qs});
     EXPECT_EQ(picker->UCBH(), QString());
     EXPECT_EQ(picker->UCMC(), QString());
     EXPECT_EQ(picker->textBox()->text(), QString());
@@ -225,30 +213,25 @@ TEST_F(PickerTest, LookupComboAddsAndDeletesOnlyAfterTheQuestion) {
     EXPECT_EQ(combo->combo()->toolTip(), u"新记录直接输入，Delete键可删除"_qs);
     auto units = [&] { return db().scalar(u"SELECT COUNT(*) FROM FZJLDW"_qs).toInt(); };
 
-    bool answer = false;
-    QStringList asked;
-    ScopedMessageAnswerer answers([&](const Notice& n, bool) {
-        asked << n.text;
-        return answer;
-    });
+    modals.setAnswer(false);
     host.focus(combo->combo());
     combo->combo()->lineEdit()->insert(u"件"_qs);  // as typed through an input method
     host.leave();
-    EXPECT_EQ(asked, QStringList{u"是否添加新记录"_qs});
+    EXPECT_EQ(questions(), QStringList{u"是否添加新记录"_qs});
     EXPECT_EQ(units(), 1);
     EXPECT_EQ(combo->ComBoValue(), u"件"_qs);  // Cancel keeps the typed text
 
-    answer = true;
+    modals.setAnswer(true);
     host.focus(combo->combo());
     host.leave();
     EXPECT_EQ(units(), 2);
     EXPECT_EQ(combo->entries(), (QStringList{u"双"_qs, u"件"_qs}));
 
-    asked.clear();
+    modals.clearTold();
     host.focus(combo->combo());
     combo->setComBoValue(u"双"_qs);
     QTest::keyClick(combo->combo(), Qt::Key_Delete);
-    EXPECT_EQ(asked, QStringList{u"是否删除记录"_qs});
+    EXPECT_EQ(questions(), QStringList{u"是否删除记录"_qs});
     EXPECT_EQ(units(), 1);
     EXPECT_EQ(combo->entries(), QStringList{u"件"_qs});
 }
@@ -262,7 +245,6 @@ TEST_F(PickerTest, GridComboCutsANewValueToTheFieldSizeAndReportsItsKeys) {
     db().exec(u"DELETE FROM FZFHFS"_qs);
     combo->ComBoRs = LookupList(db(), u"FZFHFS"_qs, u"FHFS"_qs);
     combo->IniComBo();
-    ScopedMessageAnswerer yes([](const Notice&, bool) { return true; });
     QSignalSpy enter(combo, &GridLookupCombo::EnterPressed);
     QSignalSpy ctrlD(combo, &GridLookupCombo::CtrlDPressed);
     QSignalSpy ctrlLeft(combo, &GridLookupCombo::CtrlLeftPressed);

@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ScreenFixture.h"
 #include "masterdata/ui/DateBox.h"
 #include "masterdata/ui/EmployeeScreen.h"
 #include "masterdata/ui/GoodsScreen.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
@@ -23,7 +23,7 @@ protected:
     }
     template <class S>
     void open() {
-        screen = std::make_unique<S>(*session);
+        screen = std::make_unique<S>(session());
         static_cast<S*>(screen.get())->loadScreen();
         showActive(screen.get());
     }
@@ -111,17 +111,16 @@ TEST_F(TypedInputTest, BadInputIsToldAndKeptAsTyped) {
         const QString table = c.goods ? u"BOMPM"_qs : u"JcxxZY"_qs;
         const QString key = c.goods ? u"PartNumber"_qs : u"GZBH"_qs;
         const int rowsBefore = count(u"SELECT count(*) FROM "_qs + table);
-        messages.clear();
-        questions.clear();
-        answer = c.answer;
+        modals.clearTold();
+        modals.setAnswer(c.answer);
         click(B::Add);
         const QString number = u"T%1"_qs.arg(++n);
         box(u"Text1"_qs)->setText(number);
         QLineEdit* typedBox = box(QString::fromUtf16(c.box));
         typedBox->setText(typed);
         click(B::Add);  // 保存
-        EXPECT_EQ(messages.size() + questions.size(), c.told ? 1 : 0)
-            << (messages + questions).join(u" | "_qs).toStdString();
+        EXPECT_EQ(messages().size() + questions().size(), c.told ? 1 : 0)
+            << (messages() + questions()).join(u" | "_qs).toStdString();
         EXPECT_EQ(count(u"SELECT count(*) FROM "_qs + table), rowsBefore + (c.saved ? 1 : 0));
         if (c.saved) {
             const QString stored = db().scalar(u"SELECT "_qs + QString::fromUtf16(c.column) + u" FROM "_qs +

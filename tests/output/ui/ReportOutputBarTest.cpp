@@ -10,9 +10,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include "TestDatabase.h"
 #include "output/ReportTable.h"
 #include "output/ui/PrintSetupDialog.h"
 #include "output/ui/ReportOutputBar.h"
@@ -21,20 +19,18 @@
 #include "output/ui/TableSettingsDialog.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Session.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
 // A report window: a table of 100 rows and five wide columns (two page columns, three page rows on A4), its
 // view and the bar.
-class ReportOutputBarTest : public test::StoreTest {
+class ReportOutputBarTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
-        session->context.LoggedIn = true;
-        session->context.OperatorName = u"System"_qs;
-        LoadLoginContext(*session);
+        ScreenTest::SetUp();
+        loadLoginContext();
         table = ReportTable(1, 5);
         table.setCaptions({u"编号"_qs, u"名称"_qs, u"颜色"_qs, u"尺码"_qs, u"数量"_qs});
         for (int c = 0; c < 5; ++c) table.setColumnWidth(c, 3000);
@@ -42,7 +38,7 @@ protected:
             table.appendRow({u"A%1"_qs.arg(r), u"衬衫"_qs, u"红"_qs, u"M"_qs, QString::number(r)});
         table.title = u"销售明细"_qs;
         window = std::make_unique<QWidget>();
-        bar = new ReportOutputBar(*session, window.get());
+        bar = new ReportOutputBar(session(), window.get());
         view = new QTableView(window.get());
         model = new ReportTableModel(&table, view);
         view->setModel(model);
@@ -55,15 +51,10 @@ protected:
 
     // Runs `inside` on the modal dialog the action opens, once it is showing.
     void withModal(const QString& key, const std::function<void(QWidget*)>& inside) {
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            inside(modal);
-        });
+        modals.expectAny(inside);
         bar->action(key)->trigger();
+        modals.verify();
     }
-
-    std::unique_ptr<Session> session;
     ReportTable table;
     std::unique_ptr<QWidget> window;
     ReportOutputBar* bar = nullptr;
@@ -94,7 +85,7 @@ TEST_F(ReportOutputBarTest, PrintOptionsComeFirstWhenTheOptionIsOn) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"out.pdf"_qs);
     bar->printer().setOutputFileName(pdf);
-    session->context.ShowPrintOptions = true;
+    session().context.ShowPrintOptions = true;
 
     withModal(u"Prt"_qs, [](QWidget* modal) {
         ASSERT_NE(qobject_cast<PrintSetupDialog*>(modal), nullptr);
@@ -172,13 +163,10 @@ TEST_F(ReportOutputBarTest, ExportsWriteTheChosenFileAndOpenIt) {
     bar->chooseExportFile = [&](QWidget*, const QString&, const QString&) {
         return dir.filePath(u"无/导出.xlsx"_qs);
     };
-    std::vector<Notice> shown;
-    ScopedMessageAnswerer answers([&](const Notice& n, bool) {
-        shown.push_back(n);
-        return true;
-    });
+    modals.clearTold();
     bar->action(u"PExcel"_qs)->trigger();
-    ASSERT_EQ(shown.size(), 1u);
+    const QList<test::ModalDriver::Told> shown = modals.told();
+    ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].icon, NoticeIcon::Warning);
     EXPECT_TRUE(shown[0].text.startsWith(u"导出失败："_qs));
     EXPECT_TRUE(shown[0].text.contains(dir.filePath(u"无"_qs)));

@@ -8,25 +8,21 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "TestDatabase.h"
 #include "output/TemplatePath.h"
 #include "output/TemplateRegistry.h"
 #include "output/ui/PrintOptionsDialog.h"
 #include "output/ui/TemplateRegistryDialog.h"
 #include "shell/ui/MessageBoxes.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-class TemplateDialogsTest : public test::StoreTest {
+class TemplateDialogsTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         reportDir = fresh().dataDir() + u"/report"_qs;
-        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool) {
-            messages << n.text;
-            return true;
-        });
     }
     // The registry opened on the sales document type.
     std::unique_ptr<TemplateRegistryDialog> registryOnSales() {
@@ -41,8 +37,6 @@ protected:
         dialog->findChild<QPushButton*>(QString::fromLatin1(name))->click();
     }
     QString reportDir;
-    QStringList messages;
-    std::unique_ptr<ScopedMessageAnswerer> answerer;
 };
 
 TEST_F(TemplateDialogsTest, RegistryShowsTheSelectedTemplateAndAddsNewOnes) {
@@ -71,7 +65,7 @@ TEST_F(TemplateDialogsTest, RegistryShowsTheSelectedTemplateAndAddsNewOnes) {
     auto* list = dialog->findChild<QListWidget*>(u"List2"_qs);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), u"宽行格式"_qs);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(TemplateDialogsTest, AddingNeedsANameAndAFileAndSkipsRegisteredFiles) {
@@ -81,21 +75,21 @@ TEST_F(TemplateDialogsTest, AddingNeedsANameAndAFileAndSkipsRegisteredFiles) {
     click(dialog.get(), "cmdChoose");
     EXPECT_TRUE(dialog->findChild<QLabel*>(u"LabelPath"_qs)->text().isEmpty());
     click(dialog.get(), "cmdAdd");
-    EXPECT_EQ(messages, QStringList{u"请先选择名称"_qs});
+    EXPECT_EQ(messages(), QStringList{u"请先选择名称"_qs});
 
     name->clear();
     click(dialog.get(), "cmdAdd");
-    EXPECT_EQ(messages.last(), u"请先输入报表名称"_qs);
+    EXPECT_EQ(messages().last(), u"请先输入报表名称"_qs);
 
     // The registered template selected again (its full path in the label): nothing is added, nothing said.
-    messages.clear();
+    modals.clearTold();
     dialog->findChild<QListWidget*>(u"List2"_qs)->setCurrentRow(0);
     auto* list = dialog->findChild<QListWidget*>(u"List2"_qs);
     list->setCurrentRow(-1);
     list->setCurrentRow(0);
     name->setText(u"重复的"_qs);
     click(dialog.get(), "cmdAdd");
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(ListTemplates(db(), u"XS"_qs).size(), 1);
 }
 
@@ -130,7 +124,7 @@ TEST_F(TemplateDialogsTest, DeletingNeedsATemplateAndPrintOptionsWithoutOneGiveN
     EXPECT_TRUE(ListTemplates(db(), u"XS"_qs).isEmpty());
     EXPECT_EQ(dialog->findChild<QListWidget*>(u"List2"_qs)->count(), 0);
     click(dialog.get(), "cmdDelete");
-    EXPECT_EQ(messages, QStringList{u"请选择报表"_qs});
+    EXPECT_EQ(messages(), QStringList{u"请选择报表"_qs});
 
     PrintOptionsDialog none(db(), reportDir, u"XS"_qs);
     none.findChild<QPushButton*>(u"Command1"_qs)->click();

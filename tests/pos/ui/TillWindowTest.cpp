@@ -18,42 +18,29 @@
 #include "store/Database.h"
 #include "store/Numbering.h"
 #include "store/Session.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-class TillWindowTest : public test::StoreTest {
+class TillWindowTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         db().exec(
             u"INSERT INTO BOMPM (PartNumber, PartName, SPLB, JG1) VALUES ('T01', '衬衫', '上衣', 99)"_qs);
         db().exec(u"INSERT INTO JcxxZY (GZBH, ZYXM) VALUES ('007', '张三')"_qs);
-        // The till sells today: the open period is this month.
-        const QDate today = QDate::currentDate();
+        // The till sells today (the session's clock): the open period is this month.
+        const QDate today = session().clock.today();
         db().exec(u"UPDATE SYSFZXX SET SYSDATE = ?, SYSVAL = ?, SYSTEXT = ? WHERE SYSID = ?"_qs,
                   {QDate(today.year(), today.month(), 1), today.month(), QString::number(today.year()),
                    u"当前会计期"_qs});
-        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
-        session->context.LoggedIn = true;
-        session->context.OperatorName = u"System"_qs;
-        LoadLoginContext(*session);
-        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool) {
-            messages << n.text;
-            return true;
-        });
+        loadLoginContext();
     }
     static void show(QWidget& w) {
         w.show();
         QApplication::setActiveWindow(&w);
         QApplication::processEvents();
-    }
-    template <typename T>
-    T* child(QWidget* w, const QString& name) {
-        T* found = w->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
     }
     void type(QWidget* w, const QString& text, int key = Qt::Key_Return,
               Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -70,14 +57,10 @@ protected:
         auto* item = child<QTableWidget>(w, u"MSFlexGrid1"_qs)->item(row, col);
         return item ? item->text() : QString();
     }
-
-    std::unique_ptr<Session> session;
-    QStringList messages;
-    std::unique_ptr<ScopedMessageAnswerer> answerer;
 };
 
 TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) {
-    TillWindow till(*session);
+    TillWindow till(session());
     QTemporaryDir receipts;
     QString printedTo;
     till.printer = [&](const ReceiptLayout& layout, const QString& path) {
@@ -95,7 +78,7 @@ TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) 
 
     // An unknown code is refused and cleared.
     type(input, u"NOPE"_qs);
-    EXPECT_EQ(messages.value(0), u"无此商品编号，请重新录入"_qs);
+    EXPECT_EQ(messages().value(0), u"无此商品编号，请重新录入"_qs);
     EXPECT_TRUE(input->text().isEmpty());
 
     // Twice T01 black M (size typed in lower case), then an unknown colour picked from the list.
@@ -130,13 +113,13 @@ TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) 
 
     // Paid 500: the display shows 450 / 500 / 50; Enter completes.
     QString shownChange;
-    test::WhenDialogShown<PaymentDisplay>([&](PaymentDisplay* d) {
+    modals.expect<PaymentDisplay>([&](PaymentDisplay* d) {
         shownChange = d->findChild<QLabel*>(u"Label_ZL"_qs)->text();
         QTest::keyClick(d, Qt::Key_Return);
     });
     type(input, u"500"_qs, Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_EQ(shownChange, u"50.00"_qs);
-    EXPECT_EQ(messages.size(), 1) << messages.join(u" | "_qs).toStdString();
+    EXPECT_EQ(messages().size(), 1) << messages().join(u" | "_qs).toStdString();
 
     const auto h = db().queryOne(u"SELECT XSDH, XSZT, JSHJ, GZBH FROM Xs_xsd"_qs);
     ASSERT_TRUE(h);
@@ -154,19 +137,19 @@ TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) 
 
 TEST_F(TillWindowTest, ReturnModeWithoutTheRightIsRefusedAndPaymentNeedsALine) {
     db().exec(u"UPDATE FzUserQx SET SecCX = 0 WHERE XTMC = '零售退货'"_qs);
-    TillWindow till(*session);
+    TillWindow till(session());
     show(till);
     auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
     QTest::keyClick(input, Qt::Key_F11);
-    EXPECT_EQ(messages.value(0), u"用户无此权限"_qs);
+    EXPECT_EQ(messages().value(0), u"用户无此权限"_qs);
     EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"销售"_qs);
     type(input, u"10"_qs, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_EQ(messages.value(1), u"请先输入商品编号"_qs);
+    EXPECT_EQ(messages().value(1), u"请先输入商品编号"_qs);
     EXPECT_TRUE(input->text().isEmpty());
 }
 
 TEST_F(TillWindowTest, ReturnModeTurnsTheReceiptRedAndStoresNegativeFigures) {
-    TillWindow till(*session);
+    TillWindow till(session());
     till.printer = [](const ReceiptLayout&, const QString&) { return Outcome::done(); };
     show(till);
     auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
@@ -178,7 +161,7 @@ TEST_F(TillWindowTest, ReturnModeTurnsTheReceiptRedAndStoresNegativeFigures) {
     EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"退货"_qs);
     EXPECT_EQ(child<QTableWidget>(&till, u"MSFlexGrid1"_qs)->item(0, 1)->foreground().color(),
               QColor(255, 0, 0));
-    test::WhenDialogShown<PaymentDisplay>([](PaymentDisplay* d) { QTest::keyClick(d, Qt::Key_Return); });
+    modals.expect<PaymentDisplay>([](PaymentDisplay* d) { QTest::keyClick(d, Qt::Key_Return); });
     type(input, u"99"_qs, Qt::Key_Plus, Qt::KeypadModifier);
     const auto l = db().queryOne(u"SELECT SL, JE, SPYS FROM Xs_xsdmx"_qs);
     ASSERT_TRUE(l);

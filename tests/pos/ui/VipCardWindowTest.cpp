@@ -14,34 +14,23 @@
 #include "shell/ui/MessageBoxes.h"
 #include "store/Database.h"
 #include "store/Session.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-class VipCardWindowTest : public test::StoreTest {
+class VipCardWindowTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         db().exec(u"INSERT INTO XSPOS_Card (Card, NAME) VALUES ('A1', '甲'), ('B2', '乙'), ('C3', '丙')"_qs);
-        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
-        session->context.LoggedIn = true;
-        session->context.OperatorName = u"System"_qs;
-        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool) {
-            messages << n.text;
-            return true;
-        });
     }
     QPushButton* button(QWidget* w, int i) { return w->findChild<QPushButton*>(u"Command1_%1"_qs.arg(i)); }
     QLineEdit* box(QWidget* w, int i) { return w->findChild<QLineEdit*>(u"Text%1"_qs.arg(i)); }
-
-    std::unique_ptr<Session> session;
-    QStringList messages;
-    std::unique_ptr<ScopedMessageAnswerer> answerer;
 };
 
 TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneBefore) {
-    VipCardWindow w(*session);
+    VipCardWindow w(session());
     w.show();
     QApplication::setActiveWindow(&w);
     auto* grid = w.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
@@ -53,11 +42,11 @@ TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneB
     EXPECT_EQ(box(&w, 1)->text().size(), 20);
     box(&w, 2)->setText(u"丁"_qs);
     QTest::mouseClick(button(&w, 4), Qt::LeftButton);  // (&A)增加
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u" | "_qs).toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u" | "_qs).toStdString();
     EXPECT_EQ(grid->rowCount(), 4);
     EXPECT_TRUE(box(&w, 2)->text().isEmpty());
     QTest::mouseClick(button(&w, 4), Qt::LeftButton);
-    EXPECT_EQ(messages.value(0), u"记录已存在"_qs);
+    EXPECT_EQ(messages().value(0), u"记录已存在"_qs);
 
     QTest::mouseClick(button(&w, 3), Qt::LeftButton);  // (&L)末页
     EXPECT_FALSE(button(&w, 2)->isEnabled());
@@ -70,11 +59,11 @@ TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneB
 
 TEST_F(VipCardWindowTest, ButtonsFollowTheRightsOfTheCardRegister) {
     {
-        VipCardWindow w(*session);
+        VipCardWindow w(session());
         EXPECT_TRUE(button(&w, 8)->isEnabled());  // (&P)打印
     }
     db().exec(u"UPDATE FzUserQx SET SecAdd = 0, SecDel = 0, SecPrint = 0 WHERE XTMC = '贵宾卡管理'"_qs);
-    VipCardWindow w(*session);
+    VipCardWindow w(session());
     EXPECT_FALSE(button(&w, 4)->isEnabled());
     EXPECT_TRUE(button(&w, 5)->isEnabled());
     EXPECT_FALSE(button(&w, 6)->isEnabled());
@@ -85,21 +74,21 @@ TEST_F(VipCardWindowTest, ButtonsFollowTheRightsOfTheCardRegister) {
 TEST_F(VipCardWindowTest, PrintsTheShownCardAndNoOther) {
     db().exec(u"UPDATE XSPOS_Card SET NAME = '王小明', TEL = '13912345678', RQ = ? WHERE Card = 'B2'"_qs,
               {QDate(2026, 3, 8)});
-    VipCardWindow w(*session);
+    VipCardWindow w(session());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"card.pdf"_qs);
     w.printer().setOutputFileName(pdf);
 
     box(&w, 1)->clear();
     QTest::mouseClick(button(&w, 8), Qt::LeftButton);
-    EXPECT_EQ(messages.value(0), u"卡号不能为空"_qs);
+    EXPECT_EQ(messages().value(0), u"卡号不能为空"_qs);
     EXPECT_FALSE(QFile::exists(pdf));
-    messages.clear();
+    modals.clearTold();
 
     w.selectRow(1);
     ASSERT_EQ(box(&w, 1)->text(), u"B2"_qs);
     QTest::mouseClick(button(&w, 8), Qt::LeftButton);
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u" | "_qs).toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u" | "_qs).toStdString();
     const QString text = test::PdfText(pdf);
     for (const QString& shown : {u"B2"_qs, u"王小明"_qs, u"13912345678"_qs})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();

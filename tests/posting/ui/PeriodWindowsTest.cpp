@@ -9,7 +9,6 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "TestDatabase.h"
 #include "posting/MonthEndClosing.h"
 #include "posting/ui/AccountBookEmptyingDialog.h"
 #include "posting/ui/AccountBookSetupDialog.h"
@@ -22,36 +21,20 @@
 #include "shell/ui/ScreenRegistry.h"
 #include "store/Database.h"
 #include "store/Session.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-class PeriodWindowsTest : public test::StoreTest {
+class PeriodWindowsTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
-        session->context.LoggedIn = true;
-        session->context.OperatorName = u"System"_qs;
-        LoadLoginContext(*session);
-        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool question) {
-            (question ? questions : messages) << n.text;
-            return answer;
-        });
+        ScreenTest::SetUp();
+        loadLoginContext();
         // The delivered book is open in 202612.
         db().exec(
             u"INSERT INTO Kc_Kczz (HWMC, SPBH, QCSL, LRSL, LCSL) VALUES ('门店', 'A', 5, 3, 1), "
             "('门店', 'Z', 0, 0, 0)"_qs);
-    }
-    template <typename T>
-    T* child(QWidget* w, const QString& name) {
-        T* found = w->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    void click(QWidget* w, const QString& name) {
-        QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton);
     }
     int openPeriod() {
         return db()
@@ -60,16 +43,10 @@ protected:
             .toInt();
     }
     QStringList backups() { return QDir(fresh().dataDir() + u"/backup"_qs).entryList(QDir::Files); }
-
-    std::unique_ptr<Session> session;
-    QStringList messages;
-    QStringList questions;
-    bool answer = true;
-    std::unique_ptr<ScopedMessageAnswerer> answerer;
 };
 
 TEST_F(PeriodWindowsTest, MonthEndBacksUpClosesOffersTheTidyUpAndEndsTheProgram) {
-    MonthEndWindow window(*session);
+    MonthEndWindow window(session());
     bool ended = false;
     window.endProgram = [&] { ended = true; };
     window.show();
@@ -78,12 +55,12 @@ TEST_F(PeriodWindowsTest, MonthEndBacksUpClosesOffersTheTidyUpAndEndsTheProgram)
         child<QWidget>(&window, u"Text1"_qs)->property("plainText").toString().contains(u"《数据修正》"_qs));
     EXPECT_FALSE(child<QWidget>(&window, u"Frame1"_qs)->isEnabled());
 
-    test::WhenDialogShown<LedgerTidyDialog>([this](LedgerTidyDialog* tidy) { click(tidy, u"Command1"_qs); });
+    modals.expect<LedgerTidyDialog>([this](LedgerTidyDialog* tidy) { click(tidy, u"Command1"_qs); });
     click(&window, u"Command1"_qs);
 
     EXPECT_EQ(openPeriod(), 202701);
-    EXPECT_EQ(session->context.PeriodYear, u"2027"_qs);
-    EXPECT_EQ(messages.last(), u"系统将退出"_qs);
+    EXPECT_EQ(session().context.PeriodYear, u"2027"_qs);
+    EXPECT_EQ(messages().last(), u"系统将退出"_qs);
     EXPECT_TRUE(ended);
     EXPECT_EQ(child<QProgressBar>(&window, u"ProgressBar1"_qs)->value(), 100);
     ASSERT_EQ(backups().size(), 1);
@@ -95,15 +72,15 @@ TEST_F(PeriodWindowsTest, MonthEndBacksUpClosesOffersTheTidyUpAndEndsTheProgram)
 }
 
 TEST_F(PeriodWindowsTest, MonthEndIsRefusedWhenAnotherPcClosedThePeriodMeanwhile) {
-    MonthEndWindow window(*session);
+    MonthEndWindow window(session());
     bool ended = false;
     window.endProgram = [&] { ended = true; };
     auto other = fresh().openAnother();
     ASSERT_TRUE(MonthEndClosing(*other).run());
     click(&window, u"Command1"_qs);
     EXPECT_FALSE(ended);
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().contains(u"202701"_qs));
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains(u"202701"_qs));
     EXPECT_EQ(openPeriod(), 202701);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE QJ = 202612"_qs).toInt(), 2);
     EXPECT_TRUE(child<QPushButton>(&window, u"Command1"_qs)->isEnabled());
@@ -111,27 +88,27 @@ TEST_F(PeriodWindowsTest, MonthEndIsRefusedWhenAnotherPcClosedThePeriodMeanwhile
 
 TEST_F(PeriodWindowsTest, ReverseClosingReopensThePreviousPeriod) {
     ASSERT_TRUE(MonthEndClosing(db()).run());
-    LoadSystemParameters(session->context, session->systemRows);
-    ReverseClosingDialog dialog(*session);
+    LoadSystemParameters(session().context, session().systemRows);
+    ReverseClosingDialog dialog(session());
     EXPECT_EQ(child<QLabel>(&dialog, u"Label1"_qs)->text(), u"反结数据前，请先将数据备份"_qs);
     click(&dialog, u"Command1"_qs);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(openPeriod(), 202612);
-    EXPECT_EQ(session->context.PeriodMonth, 12);
+    EXPECT_EQ(session().context.PeriodMonth, 12);
     EXPECT_EQ(backups().size(), 1);
 }
 
 TEST_F(PeriodWindowsTest, EmptyingAsksFirstAndKeepsTheOpenStockAtTheSecondLevel) {
     db().exec(u"INSERT INTO Kc_Kczz (QJ, HWMC, SPBH, QCSL) VALUES (202611, '门店', 'A', 1)"_qs);
-    AccountBookEmptyingDialog dialog(*session);
+    AccountBookEmptyingDialog dialog(session());
     child<QRadioButton>(&dialog, u"Option2"_qs)->setChecked(true);
-    answer = false;
+    modals.setAnswer(false);
     click(&dialog, u"Command1"_qs);
-    EXPECT_EQ(questions, QStringList{u"将清理单据和历史库存，还继续吗? "_qs});
+    EXPECT_EQ(questions(), QStringList{u"将清理单据和历史库存，还继续吗? "_qs});
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz"_qs).toInt(), 3);
     EXPECT_TRUE(backups().isEmpty());
 
-    answer = true;
+    modals.setAnswer(true);
     click(&dialog, u"Command1"_qs);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE QJ = 0"_qs).toInt(), 2);
@@ -140,19 +117,19 @@ TEST_F(PeriodWindowsTest, EmptyingAsksFirstAndKeepsTheOpenStockAtTheSecondLevel)
 }
 
 TEST_F(PeriodWindowsTest, SetUpNamesTheBookAndOpensItsFirstPeriod) {
-    AccountBookSetupDialog dialog(*session);
+    AccountBookSetupDialog dialog(session());
     child<QLineEdit>(&dialog, u"Text4"_qs)->setText(u"新帐本"_qs);
     child<QSpinBox>(&dialog, u"Text1"_qs)->setValue(2005);
     child<QSpinBox>(&dialog, u"Text2"_qs)->setValue(3);
     click(&dialog, u"Command1"_qs);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(openPeriod(), 200503);
-    EXPECT_EQ(session->context.PeriodStart, QDate(2005, 3, 1));
-    EXPECT_EQ(session->systemRows.SysTextOf(u"帐本名称"_qs), u"新帐本"_qs);
+    EXPECT_EQ(session().context.PeriodStart, QDate(2005, 3, 1));
+    EXPECT_EQ(session().systemRows.SysTextOf(u"帐本名称"_qs), u"新帐本"_qs);
 }
 
 TEST_F(PeriodWindowsTest, RebuildWindowRebuildsOrTidiesAndTheBackupIsOneClick) {
-    LedgerRebuildDialog dialog(*session);
+    LedgerRebuildDialog dialog(session());
     EXPECT_EQ(child<QLabel>(&dialog, u"Label1"_qs)->text(), u"修正数据前，请先将数据备份"_qs);
     click(&dialog, u"cmdBackup"_qs);
     ASSERT_EQ(backups().size(), 1);
@@ -162,7 +139,7 @@ TEST_F(PeriodWindowsTest, RebuildWindowRebuildsOrTidiesAndTheBackupIsOneClick) {
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT LRSL FROM Kc_Kczz WHERE SPBH = 'A'"_qs).toDouble(), 0);
     EXPECT_EQ(backups().size(), 2);
 
-    LedgerRebuildDialog again(*session);
+    LedgerRebuildDialog again(session());
     click(&again, u"Command3"_qs);
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz"_qs).toInt(), 1);
@@ -175,7 +152,7 @@ TEST_F(PeriodWindowsTest, TheBookMenuAndTheDesktopOpenThePeriodWindows) {
          {u"每月结转"_qs, u"反结帐"_qs, u"数据修正"_qs, u"启用系统"_qs, u"重建系统"_qs}) {
         const DispatchEntry* entry = FindDispatchEntry(function);
         ASSERT_NE(entry, nullptr) << function.toStdString();
-        std::unique_ptr<QWidget> screen(registry.create(entry->formName, *session, nullptr));
+        std::unique_ptr<QWidget> screen(registry.create(entry->formName, session(), nullptr));
         ASSERT_NE(screen, nullptr) << function.toStdString();
         EXPECT_EQ(screen->objectName(), entry->formName);
     }

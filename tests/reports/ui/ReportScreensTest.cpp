@@ -14,7 +14,6 @@
 #include <QTableView>
 #include <QTest>
 
-#include "../ReportShop.h"
 #include "TestDatabase.h"
 #include "docframe/ui/DateField.h"
 #include "docframe/ui/RecordQueryList.h"
@@ -27,27 +26,21 @@
 #include "shell/ui/CommandDispatcher.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ScreenRegistry.h"
+#include "shops/ReportShop.h"
 #include "store/Session.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
 using Kind = ReportSelectionDialog::Kind;
 
-class ReportScreensTest : public test::StoreTest {
+class ReportScreensTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         test::FillReportShop(db());
-        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
-        session->context.LoggedIn = true;
-        session->context.OperatorName = u"System"_qs;
-        LoadLoginContext(*session);
-    }
-    void TearDown() override {
-        session.reset();
-        StoreTest::TearDown();
+        loadLoginContext();
     }
     template <class T>
     static T* child(QWidget* w, const QString& name) {
@@ -60,11 +53,10 @@ protected:
         for (int c : t.visibleColumns()) out << t.text(0, c);
         return out;
     }
-    std::unique_ptr<Session> session;
 };
 
 TEST_F(ReportScreensTest, SelectionDialogStartsFromTheDefaultsAndMakesTheRequest) {
-    ReportSelectionDialog dialog(*session, Kind::Sales);
+    ReportSelectionDialog dialog(session(), Kind::Sales);
     dialog.setStr_Cxmc(u"销售日报表"_qs);
     dialog.loadScreen();
     EXPECT_EQ(dialog.windowTitle(), u"销售日报表"_qs);
@@ -87,7 +79,7 @@ TEST_F(ReportScreensTest, SelectionDialogStartsFromTheDefaultsAndMakesTheRequest
     EXPECT_EQ(r.returns, DocumentFilter::With);
     EXPECT_EQ(r.from, QDate(2026, 12, 1));
 
-    ReportSelectionDialog statement(*session, Kind::SupplierStatement);
+    ReportSelectionDialog statement(session(), Kind::SupplierStatement);
     statement.loadScreen();
     EXPECT_EQ(statement.windowTitle(), u"厂商交易表"_qs);
     child<QAbstractButton>(&statement, u"OpCx(1)"_qs)->click();
@@ -97,13 +89,13 @@ TEST_F(ReportScreensTest, SelectionDialogStartsFromTheDefaultsAndMakesTheRequest
 }
 
 TEST_F(ReportScreensTest, RankingDialogPicksGoodsFromTheListOnDoubleClick) {
-    ReportSelectionDialog dialog(*session, Kind::Ranking);
+    ReportSelectionDialog dialog(session(), Kind::Ranking);
     dialog.loadScreen();
     dialog.show();
     EXPECT_TRUE(child<QAbstractButton>(&dialog, u"OpCx(0)"_qs)->isChecked());
     auto* code = child<QLineEdit>(&dialog, u"Text2"_qs);
     bool listed = false;
-    test::WhenDialogShown<RecordQueryList>([&listed](RecordQueryList* list) {
+    modals.expect<RecordQueryList>([&listed](RecordQueryList* list) {
         listed = true;
         // The second goods of the list, whatever its order: a row starts numbered, the first click clears it,
         // the second marks it.
@@ -123,8 +115,8 @@ TEST_F(ReportScreensTest, RankingDialogPicksGoodsFromTheListOnDoubleClick) {
 }
 
 TEST_F(ReportScreensTest, ReportWindowShowsTheReportAndFindRebuildsItInPlace) {
-    ReportWindow window(*session, Kind::Sales);
-    ReportRequest r = DefaultReportRequest(u"销售日报表"_qs, session->context);
+    ReportWindow window(session(), Kind::Sales);
+    ReportRequest r = DefaultReportRequest(u"销售日报表"_qs, session().context);
     r.category = u"上衣"_qs;
     r.layout = SizeLayout::Size;
     window.setProperty("reportRequest", QVariant::fromValue(r));
@@ -157,8 +149,8 @@ TEST_F(ReportScreensTest, ReportWindowShowsTheReportAndFindRebuildsItInPlace) {
 }
 
 TEST_F(ReportScreensTest, SizeChartShowsTheSizesOfTheCurrentRow) {
-    ReportWindow window(*session, Kind::Sales);
-    ReportRequest r = DefaultReportRequest(u"销售统计表"_qs, session->context);
+    ReportWindow window(session(), Kind::Sales);
+    ReportRequest r = DefaultReportRequest(u"销售统计表"_qs, session().context);
     r.category = u"上衣"_qs;
     r.layout = SizeLayout::Size;
     window.setRequest(r);
@@ -171,14 +163,10 @@ TEST_F(ReportScreensTest, SizeChartShowsTheSizesOfTheCurrentRow) {
         bars = chart->barCount();
         title = chart->windowTitle();
     };
-    QStringList shown;
-    ScopedMessageAnswerer answerer([&shown](const Notice& n, bool) {
-        shown << n.text;
-        return true;
-    });
+    modals.clearTold();
     auto* button = child<QPushButton>(&window, u"SizeChartButton"_qs);
     button->click();  // no row chosen yet
-    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(messages().size(), 1);
     auto* grid = child<QTableView>(&window, u"MSFlexGrid1"_qs);
     grid->setCurrentIndex(grid->model()->index(0, 1));
     button->click();
@@ -187,8 +175,8 @@ TEST_F(ReportScreensTest, SizeChartShowsTheSizesOfTheCurrentRow) {
 }
 
 TEST_F(ReportScreensTest, RankingWindowReRanksOnItsOwnChoicesAndFindKeepsItsMode) {
-    ReportWindow window(*session, Kind::Ranking);
-    ReportRequest r = DefaultReportRequest(u"销售排行表"_qs, session->context);
+    ReportWindow window(session(), Kind::Ranking);
+    ReportRequest r = DefaultReportRequest(u"销售排行表"_qs, session().context);
     window.setRequest(r);
     window.loadScreen();
     auto* modes = child<QComboBox>(&window, u"Combo1"_qs);
@@ -215,8 +203,8 @@ TEST_F(ReportScreensTest, RankingWindowReRanksOnItsOwnChoicesAndFindKeepsItsMode
 }
 
 TEST_F(ReportScreensTest, StockLedgerWindowShowsAllBlocksWhenConciseIsUnticked) {
-    ReportWindow window(*session, Kind::StockLedger);
-    ReportRequest r = DefaultReportRequest(u"库存总帐"_qs, session->context);
+    ReportWindow window(session(), Kind::StockLedger);
+    ReportRequest r = DefaultReportRequest(u"库存总帐"_qs, session().context);
     r.category = u"上衣"_qs;
     r.layout = SizeLayout::Size;
     window.setRequest(r);
@@ -230,13 +218,11 @@ TEST_F(ReportScreensTest, StockLedgerWindowShowsAllBlocksWhenConciseIsUnticked) 
 }
 
 TEST_F(ReportScreensTest, DispatcherOpensTheDialogAndThenTheReportWindow) {
-    ScreenRegistry registry;
-    RegisterReportScreens(registry);
     QMainWindow frame;
     auto* area = new QMdiArea;
     frame.setCentralWidget(area);
     frame.show();
-    CommandDispatcher dispatcher(*session, registry, area, &frame);
+    CommandDispatcher dispatcher(session(), registry, area, &frame);
     struct Case {
         QString function, option, window, firstCaption;
     };
@@ -250,7 +236,7 @@ TEST_F(ReportScreensTest, DispatcherOpensTheDialogAndThenTheReportWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function.toStdString());
-        test::WhenDialogShown<ReportSelectionDialog>(
+        modals.expect<ReportSelectionDialog>(
             [](ReportSelectionDialog* d) { d->findChild<QPushButton*>(u"CommandOK"_qs)->click(); });
         dispatcher.dispatch(c.function, c.option);
         QMdiSubWindow* open = dispatcher.openWindowOf(c.window);

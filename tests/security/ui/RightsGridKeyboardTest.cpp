@@ -3,15 +3,15 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "TestDatabase.h"
 #include "security/GroupRights.h"
 #include "security/UserAdministration.h"
 #include "security/ui/GroupRightsDialog.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-class RightsGridTest : public test::StoreTest {};
+class RightsGridTest : public test::ScreenTest {};
 
 // The rights grid toggles the current right with the keyboard as a double click does, and Enter does not
 // close the editor.

@@ -15,21 +15,15 @@
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "store/Session.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-using test::WhenDialogShown;
-
-class UserManagementTest : public test::StoreTest {
+class UserManagementTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool) {
-            messages << n.text;
-            return true;
-        });
+        ScreenTest::SetUp();
         ASSERT_EQ(AddGroup(db(), u"店员"_qs, LoadGroupRights(db(), AdministratorGroupName())),
                   UserAdminResult::Done);
         ASSERT_EQ(AddOperator(db(), u"小王"_qs, u"1"_qs, u"1"_qs, u"店员"_qs), UserAdminResult::Done);
@@ -39,8 +33,7 @@ protected:
     }
     void TearDown() override {
         screen.reset();
-        answerer.reset();
-        StoreTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     QTreeWidget* tree() { return screen->tree(); }
@@ -78,9 +71,6 @@ protected:
             if (grid->item(r, 1)->text() == caption) return r;
         return -1;
     }
-
-    QStringList messages;
-    std::unique_ptr<ScopedMessageAnswerer> answerer;
     std::unique_ptr<UserManagementDialog> screen;
 };
 
@@ -108,7 +98,7 @@ TEST_F(UserManagementTest, TreeAndButtonsFollowTheSelectedNode) {
 
 TEST_F(UserManagementTest, NewGroupStartsFromTheTemplateAsEditedInTheGrid) {
     select(u"店员"_qs);
-    WhenDialogShown<GroupRightsDialog>([this](GroupRightsDialog* editor) {
+    modals.expect<GroupRightsDialog>([this](GroupRightsDialog* editor) {
         auto* name = editor->findChild<QLineEdit*>(u"Text1"_qs);
         auto* add = editor->findChild<QPushButton*>(u"cmdAdd"_qs);
         EXPECT_TRUE(name->text().isEmpty());
@@ -133,7 +123,7 @@ TEST_F(UserManagementTest, NewGroupStartsFromTheTemplateAsEditedInTheGrid) {
         // A name in use is refused and the editor stays.
         name->setText(u"店员 "_qs);
         QTest::mouseClick(add, Qt::LeftButton);
-        EXPECT_EQ(messages, QStringList{u"用户组名重复，请重新输入"_qs});
+        EXPECT_EQ(messages(), QStringList{u"用户组名重复，请重新输入"_qs});
         EXPECT_TRUE(editor->isVisible());
         name->setText(u" 收银组 "_qs);
         QTest::mouseClick(add, Qt::LeftButton);
@@ -156,7 +146,7 @@ TEST_F(UserManagementTest, NewGroupStartsFromTheTemplateAsEditedInTheGrid) {
 
 TEST_F(UserManagementTest, EditingAGroupSavesAndStaysOpen) {
     select(u"店员"_qs);
-    WhenDialogShown<GroupRightsDialog>([this](GroupRightsDialog* editor) {
+    modals.expect<GroupRightsDialog>([this](GroupRightsDialog* editor) {
         auto* name = editor->findChild<QLineEdit*>(u"Text1"_qs);
         EXPECT_EQ(name->text(), u"店员"_qs);
         EXPECT_TRUE(name->isReadOnly());
@@ -175,23 +165,23 @@ TEST_F(UserManagementTest, EditingAGroupSavesAndStaysOpen) {
         QTest::mouseClick(editor->findChild<QPushButton*>(u"cmdCancel"_qs), Qt::LeftButton);
     });
     QTest::mouseClick(button(u"cmdEditGroup"_qs), Qt::LeftButton);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(UserManagementTest, DeletingAGroupTakesItsOperators) {
     select(u"店员"_qs);
     QTest::mouseClick(button(u"cmdDeleteGroup"_qs), Qt::LeftButton);
-    EXPECT_EQ(messages, QStringList{u"在删除用户组前，请先删除该组的用户"_qs});
+    EXPECT_EQ(messages(), QStringList{u"在删除用户组前，请先删除该组的用户"_qs});
     EXPECT_EQ(node(u"店员"_qs), nullptr);
     EXPECT_EQ(node(u"小王"_qs), nullptr);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM FZUSE WHERE USENAME = '小王'"_qs), 0);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM FzUserQx WHERE GroupName = '店员'"_qs), 0);
 
     // The administrators' group, should its button be reached, is refused after the same first message.
-    messages.clear();
+    modals.clearTold();
     select(u"系统管理员组"_qs);
     screen->deleteGroup();
-    EXPECT_EQ(messages,
+    EXPECT_EQ(messages(),
               (QStringList{u"在删除用户组前，请先删除该组的用户"_qs, u"不能删除 '系统管理员组'"_qs}));
     EXPECT_NE(node(u"System"_qs), nullptr);
 }
@@ -199,19 +189,19 @@ TEST_F(UserManagementTest, DeletingAGroupTakesItsOperators) {
 TEST_F(UserManagementTest, DeletingOperatorsAsksNothingButSparesSystem) {
     select(u"System"_qs);
     QTest::mouseClick(button(u"cmdDeleteUser"_qs), Qt::LeftButton);
-    EXPECT_EQ(messages, QStringList{u"不能删除系统用户"_qs});
+    EXPECT_EQ(messages(), QStringList{u"不能删除系统用户"_qs});
     EXPECT_NE(node(u"System"_qs), nullptr);
-    messages.clear();
+    modals.clearTold();
     select(u"小王"_qs);
     QTest::mouseClick(button(u"cmdDeleteUser"_qs), Qt::LeftButton);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(node(u"小王"_qs), nullptr);
     EXPECT_NE(node(u"店员"_qs), nullptr);
 }
 
 TEST_F(UserManagementTest, AddingAnOperatorRefusesUntilEverythingFits) {
     select(u"小王"_qs);  // a selected operator adds to its group
-    WhenDialogShown<OperatorDialog>([this](OperatorDialog* dialog) {
+    modals.expect<OperatorDialog>([this](OperatorDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), u"权限设置"_qs);
         auto* name = dialog->findChild<QLineEdit*>(u"Text4"_qs);
         auto* old = dialog->findChild<QLineEdit*>(u"Text1"_qs);
@@ -229,23 +219,23 @@ TEST_F(UserManagementTest, AddingAnOperatorRefusesUntilEverythingFits) {
             {u"店员"_qs, u"a"_qs, u"a"_qs, u"用户名与权限组名不能相同，请重新输入"_qs},
         };
         for (const Step& s : steps) {
-            messages.clear();
+            modals.clearTold();
             name->setText(s.name);
             fresh->setText(s.fresh);
             repeat->setText(s.repeat);
             QTest::mouseClick(ok, Qt::LeftButton);
-            EXPECT_EQ(messages, QStringList{s.message});
+            EXPECT_EQ(messages(), QStringList{s.message});
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(name->text(), s.name) << "the entries stay";
         }
-        messages.clear();
+        modals.clearTold();
         name->setText(u"小李"_qs);
         fresh->setText(u" pw"_qs);
         repeat->setText(u"pw "_qs);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     QTest::mouseClick(button(u"cmdAddUser"_qs), Qt::LeftButton);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
     ASSERT_NE(node(u"小李"_qs), nullptr);
     EXPECT_EQ(node(u"小李"_qs)->parent()->text(0), u"店员"_qs);
     EXPECT_TRUE(VerifyPassword(u"pw"_qs, keyOf(u"小李"_qs)));
@@ -254,7 +244,7 @@ TEST_F(UserManagementTest, AddingAnOperatorRefusesUntilEverythingFits) {
 TEST_F(UserManagementTest, ChangingAPasswordChecksTheOldOne) {
     const QString original = keyOf(u"小王"_qs);
     select(u"小王"_qs);
-    WhenDialogShown<OperatorDialog>([this, original](OperatorDialog* dialog) {
+    modals.expect<OperatorDialog>([this, original](OperatorDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(u"Text4"_qs);
         EXPECT_EQ(name->text(), u"小王"_qs);
         EXPECT_FALSE(name->isEnabled());
@@ -266,12 +256,12 @@ TEST_F(UserManagementTest, ChangingAPasswordChecksTheOldOne) {
         fresh->setText(u"new"_qs);
         repeat->setText(u"new"_qs);
         QTest::mouseClick(ok, Qt::LeftButton);
-        EXPECT_EQ(messages, QStringList{u"原密码错误，不能更新密码，请重新输入"_qs});
+        EXPECT_EQ(messages(), QStringList{u"原密码错误，不能更新密码，请重新输入"_qs});
         EXPECT_EQ(keyOf(u"小王"_qs), original);
         old->setText(u"1"_qs);
         repeat->setText(u"New"_qs);
         QTest::mouseClick(ok, Qt::LeftButton);
-        EXPECT_EQ(messages.last(), u" 请重新输入新密码"_qs);
+        EXPECT_EQ(messages().last(), u" 请重新输入新密码"_qs);
         EXPECT_EQ(keyOf(u"小王"_qs), original);
         EXPECT_TRUE(dialog->isVisible());
         repeat->setText(u"new"_qs);

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "TestDatabase.h"
 #include "settings/DocumentParameters.h"
 #include "settings/GridColumnSettings.h"
 #include "settings/ui/CompanySettingsDialog.h"
@@ -21,36 +20,21 @@
 #include "shell/ui/MessageBoxes.h"
 #include "store/Numbering.h"
 #include "store/Session.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-class SettingsDialogsTest : public test::StoreTest {
+class SettingsDialogsTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        session = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
-        session->context.LoggedIn = true;
-        session->context.OperatorName = u"System"_qs;
-        LoadLoginContext(*session);
-        answerer = std::make_unique<ScopedMessageAnswerer>([this](const Notice& n, bool) {
-            messages << n.text;
-            return true;
-        });
+        ScreenTest::SetUp();
+        loadLoginContext();
     }
-    template <typename T>
-    T* child(QWidget* w, const QString& name) {
-        T* found = w->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    std::unique_ptr<Session> session;
-    QStringList messages;
-    std::unique_ptr<ScopedMessageAnswerer> answerer;
 };
 
 TEST_F(SettingsDialogsTest, NumberingRefusesANonNumericCurrentValueAndStaysInEditing) {
-    NumberingScreen screen(*session);
+    NumberingScreen screen(session());
     auto* list = child<QTreeWidget>(&screen, u"TreeView1"_qs);
     int sales = -1;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -68,7 +52,7 @@ TEST_F(SettingsDialogsTest, NumberingRefusesANonNumericCurrentValueAndStaysInEdi
     child<QLineEdit>(&screen, u"Text1"_qs)->setText(u"XSB"_qs);
     counter->setText(u"4l"_qs);
     setButton->click();
-    EXPECT_EQ(messages, QStringList{u"当前值必须是数字"_qs});
+    EXPECT_EQ(messages(), QStringList{u"当前值必须是数字"_qs});
     EXPECT_TRUE(screen.editing());
     EXPECT_EQ(PeekNumber(db(), u"XS"_qs), u"XS0000001"_qs);
 
@@ -81,7 +65,7 @@ TEST_F(SettingsDialogsTest, NumberingRefusesANonNumericCurrentValueAndStaysInEdi
 }
 
 TEST_F(SettingsDialogsTest, NumberingSystemValuesAndReinitialisation) {
-    NumberingScreen screen(*session);
+    NumberingScreen screen(session());
     child<QLineEdit>(&screen, u"Text4"_qs)->setText(u"A"_qs);
     child<QLineEdit>(&screen, u"Text5"_qs)->setText(u"0"_qs);
     child<QPushButton>(&screen, u"Command4"_qs)->click();
@@ -90,15 +74,15 @@ TEST_F(SettingsDialogsTest, NumberingSystemValuesAndReinitialisation) {
     auto* list = child<QTreeWidget>(&screen, u"TreeView1"_qs);
     EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 0);
     EXPECT_TRUE(child<QLineEdit>(&screen, u"Text1"_qs)->text().startsWith(u"A"_qs));
-    EXPECT_EQ(NumberingScreen(*session).findChild<QLineEdit*>(u"Text4"_qs)->text(), u"A"_qs);
+    EXPECT_EQ(NumberingScreen(session()).findChild<QLineEdit*>(u"Text4"_qs)->text(), u"A"_qs);
 
     child<QPushButton>(&screen, u"Command3"_qs)->click();
     EXPECT_EQ(PeekNumber(db(), u"XS"_qs), u"XS0000001"_qs);
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(SettingsDialogsTest, CompanyDialogStoresBlanksAndNeedsTheEditRight) {
-    CompanySettingsDialog dialog(*session);
+    CompanySettingsDialog dialog(session());
     auto* confirm = child<QPushButton>(&dialog, u"Command1"_qs);
     EXPECT_TRUE(confirm->isEnabled());
     child<QLineEdit>(&dialog, u"Text1(0)"_qs)->setText(u"锦履服装"_qs);
@@ -107,7 +91,7 @@ TEST_F(SettingsDialogsTest, CompanyDialogStoresBlanksAndNeedsTheEditRight) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(db().scalar(u"SELECT GSMC FROM FZGsXx"_qs).toString(), u"锦履服装 "_qs);
     EXPECT_EQ(db().scalar(u"SELECT TEL FROM FZGsXx"_qs).toString(), u" "_qs);
-    EXPECT_EQ(session->companyRow.GSMC, u"锦履服装 "_qs);
+    EXPECT_EQ(session().companyRow.GSMC, u"锦履服装 "_qs);
 
     db().exec(u"INSERT INTO FzUserGroup (GroupName) VALUES ('营业员')"_qs);
     db().exec(u"INSERT INTO FZUSE (USENAME, KEY, GroupName) VALUES ('张三', ' ', '营业员')"_qs);
@@ -115,14 +99,14 @@ TEST_F(SettingsDialogsTest, CompanyDialogStoresBlanksAndNeedsTheEditRight) {
         u"INSERT INTO FzUserQx (GroupName, XTMC, SXH, SecCX, SecCZ, SecAdd, SecEdit, SecDel, SecPrint, "
         u"SecSH, "
         "SecCB) VALUES ('营业员', '公司设置', 1, 1, 0, 0, 0, 0, 0, 0, 0)"_qs);
-    session->context.OperatorName = u"张三"_qs;
-    CompanySettingsDialog readOnly(*session);
+    session().context.OperatorName = u"张三"_qs;
+    CompanySettingsDialog readOnly(session());
     EXPECT_FALSE(readOnly.findChild<QPushButton*>(u"Command1"_qs)->isEnabled());
     EXPECT_EQ(readOnly.findChild<QLineEdit*>(u"Text1(0)"_qs)->text(), u"锦履服装"_qs);
 }
 
 TEST_F(SettingsDialogsTest, SystemWindowReloadsTheContextOnConfirmation) {
-    SystemSettingsWindow window(*session);
+    SystemSettingsWindow window(session());
     EXPECT_EQ(child<QLineEdit>(&window, u"Text1"_qs)->text(), u"锦履服装鞋业"_qs);
     EXPECT_TRUE(child<QCheckBox>(&window, u"CheSysFkc"_qs)->isChecked());
     child<QCheckBox>(&window, u"Check1"_qs)->setChecked(true);
@@ -131,15 +115,15 @@ TEST_F(SettingsDialogsTest, SystemWindowReloadsTheContextOnConfirmation) {
     window.show();
     child<QPushButton>(&window, u"Command1"_qs)->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(session->context.AmountDecimals, 1);
-    EXPECT_TRUE(session->context.ShowPrintOptions);
-    EXPECT_FALSE(session->context.AllowNegativeStock);
+    EXPECT_EQ(session().context.AmountDecimals, 1);
+    EXPECT_TRUE(session().context.ShowPrintOptions);
+    EXPECT_FALSE(session().context.AllowNegativeStock);
 
     // Cancelling writes nothing.
-    SystemSettingsWindow again(*session);
+    SystemSettingsWindow again(session());
     child<QCheckBox>(&again, u"Check1"_qs)->setChecked(false);
     child<QPushButton>(&again, u"Command2"_qs)->click();
-    EXPECT_EQ(session->systemRows.SysValueOf(u"金额位数"_qs), 1);
+    EXPECT_EQ(session().systemRows.SysValueOf(u"金额位数"_qs), 1);
 }
 
 TEST_F(SettingsDialogsTest, DocumentParametersWithoutDefaultLevelAndTextInNumberBoxes) {

@@ -75,7 +75,9 @@ TEST_F(DispatcherTest, EveryFunctionOpensItsScreenInItsMode) {
     }
     // The till is told which counter it is.
     for (const auto& r : log.opened)
-        if (r.formName == u"FrmXs_Pos"_qs) EXPECT_EQ(r.properties.value(u"JQBH"_qs).toString(), u"LS"_qs);
+        if (r.formName == u"FrmXs_Pos"_qs) {
+            EXPECT_EQ(r.properties.value(u"JQBH"_qs).toString(), u"LS"_qs);
+        }
 }
 
 TEST_F(DispatcherTest, NamesOutsideTheTableOrWithoutAScreenDoNothing) {
@@ -108,7 +110,7 @@ TEST_F(DispatcherTest, ASecondRequestBringsTheOpenScreenForward) {
 
     // Once closed, the next request opens a new one.
     customers->close();
-    QTest::qWait(20);
+    test::RunDeferredDeletes();
     dispatcher->dispatch(u"客户"_qs);
     EXPECT_EQ(log.formNames().count(u"frmJcxxKS"_qs), 2);
 }
@@ -117,7 +119,7 @@ TEST_F(DispatcherTest, AScreenThatClosesItselfTakesItsFrameAlong) {
     dispatcher->dispatch(u"客户"_qs);
     QWidget* screen = area->activeSubWindow()->widget();
     screen->close();
-    QTest::qWait(20);
+    test::RunDeferredDeletes();
     EXPECT_TRUE(openChildren().isEmpty());
 
     // A dialog opened as a child window (the numbering screen from the menu) closes its frame when it
@@ -129,7 +131,7 @@ TEST_F(DispatcherTest, AScreenThatClosesItselfTakesItsFrameAlong) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isWindow());
     dialog->accept();
-    QTest::qWait(20);
+    test::RunDeferredDeletes();
     EXPECT_TRUE(openChildren().isEmpty());
 }
 
@@ -174,7 +176,7 @@ TEST_F(DispatcherTest, PlainWidgetsServeModalEntriesAndSelfDeletingScreensLeaveN
 
     // The report window deletes itself when it closes; its frame goes too.
     report->widget()->close();
-    QTest::qWait(20);
+    test::RunDeferredDeletes();
     EXPECT_EQ(own.openWindowOf(u"Frmkcslzz"_qs), nullptr);
     EXPECT_TRUE(openChildren().isEmpty());
 }
@@ -186,14 +188,10 @@ TEST_F(DispatcherTest, AScreenThatCannotOpenIsReportedAndLeavesNothingBehind) {
             s.db().query(u"SELECT * FROM NoSuchTable"_qs);
             return nullptr;
         });
-    QStringList shown;
-    ScopedMessageAnswerer answerer([&shown](const Notice& n, bool) {
-        shown << n.text;
-        return true;
-    });
     CommandDispatcher own(session(), failing, area, &frame);
     own.dispatch(u"客户"_qs);
     own.dispatch(u"颜色分组"_qs);
+    const QStringList shown = messages();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_TRUE(shown[0].contains(u"NoSuchTable"_qs, Qt::CaseInsensitive)) << shown[0].toStdString();
     EXPECT_TRUE(area->subWindowList().isEmpty());

@@ -10,29 +10,15 @@
 #include "security/PasswordHash.h"
 #include "shell/ui/LoginDialog.h"
 #include "shell/ui/MessageBoxes.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv {
 namespace {
 
-// Records every message box instead of showing it.
-struct MessageLog {
-    QList<Notice> shown;
-    ScopedMessageAnswerer answerer{[this](const Notice& n, bool) {
-        shown << n;
-        return true;
-    }};
-    QStringList texts() const {
-        QStringList out;
-        for (const Notice& n : shown) out << n.text;
-        return out;
-    }
-};
-
-class LoginDialogTest : public test::StoreTest {
+class LoginDialogTest : public test::ScreenTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
+        ScreenTest::SetUp();
         db().exec(u"INSERT INTO FzUserGroup (GroupName) VALUES ('店员')"_qs);
         db().exec(u"INSERT INTO FZUSE (USENAME, KEY, GroupName) VALUES ('小王', ?, '店员')"_qs,
                   {HashPassword(u"Abc1"_qs)});
@@ -79,29 +65,29 @@ TEST_F(LoginDialogTest, PasswordsAreTrimmedAndCaseSensitive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.name + u'/' + c.password).toStdString());
-        MessageLog log;
+        modals.clearTold();
         LoginDialog dialog(db(), u"x"_qs);
         dialog.show();
         tryLogin(dialog, c.name, c.password);
         EXPECT_EQ(dialog.operatorAccepted(), c.accepted);
         EXPECT_EQ(dialog.result(), c.accepted ? QDialog::Accepted : QDialog::Rejected);
         if (c.accepted) {
-            EXPECT_TRUE(log.shown.isEmpty());
+            EXPECT_TRUE(modals.told().isEmpty());
             EXPECT_EQ(dialog.acceptedOperator().USENAME, c.name);
             EXPECT_EQ(dialog.acceptedOperator().GroupName,
                       c.name == u"System"_qs ? u"系统管理员组"_qs : u"店员"_qs);
             EXPECT_FALSE(dialog.isVisible());
         } else {
-            ASSERT_EQ(log.shown.size(), 1);
-            EXPECT_EQ(log.shown[0].text, c.message);
-            EXPECT_EQ(log.shown[0].title, u"登录"_qs);
+            ASSERT_EQ(modals.told().size(), 1);
+            EXPECT_EQ(modals.told()[0].text, c.message);
+            EXPECT_EQ(modals.told()[0].title, u"登录"_qs);
             EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for another try";
         }
     }
 }
 
 TEST_F(LoginDialogTest, WrongPasswordSelectsTheWholePasswordForTheNextTry) {
-    MessageLog log;
+    modals.clearTold();
     LoginDialog dialog(db(), u"x"_qs);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -113,7 +99,7 @@ TEST_F(LoginDialogTest, WrongPasswordSelectsTheWholePasswordForTheNextTry) {
     // Another try without limit.
     tryLogin(dialog, u"小王"_qs, u"Abc1"_qs);
     EXPECT_TRUE(dialog.operatorAccepted());
-    EXPECT_EQ(log.texts(), QStringList{u"密码错误，再试一次！"_qs});
+    EXPECT_EQ(messages(), QStringList{u"密码错误，再试一次！"_qs});
 }
 
 TEST_F(LoginDialogTest, CancelAndEmptyUserTableAcceptNobody) {
@@ -131,13 +117,13 @@ TEST_F(LoginDialogTest, CancelAndEmptyUserTableAcceptNobody) {
         EXPECT_FALSE(dialog.operatorAccepted());
     }
     db().exec(u"DELETE FROM FZUSE"_qs);
-    MessageLog log;
+    modals.clearTold();
     LoginDialog dialog(db(), u"x"_qs);
     dialog.show();
     EXPECT_EQ(dialog.findChild<QComboBox*>(u"Combo1"_qs)->count(), 0);
     tryLogin(dialog, {}, {});
     EXPECT_FALSE(dialog.operatorAccepted());
-    EXPECT_EQ(log.texts(), QStringList{u"请选择用户！"_qs});
+    EXPECT_EQ(messages(), QStringList{u"请选择用户！"_qs});
 }
 
 }  // namespace

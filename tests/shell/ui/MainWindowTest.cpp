@@ -44,8 +44,8 @@ QMenu* menuNamed(QMainWindow& w, const QString& caption) {
 
 // Chooses `name` in the login dialog that opens next, types `password` and confirms (or cancels when name is
 // empty).
-void LoginWhenAsked(const QString& name, const QString& password = {}) {
-    test::WhenDialogShown<LoginDialog>([name, password](LoginDialog* d) {
+void LoginWhenAsked(test::ModalDriver& modals, const QString& name, const QString& password = {}) {
+    modals.expect<LoginDialog>([name, password](LoginDialog* d) {
         if (name.isEmpty()) {
             d->reject();
             return;
@@ -177,18 +177,18 @@ TEST_F(MainWindowTest, ChangeOfOperatorKeepsOpenScreensOnTheOldRights) {
     const QWidget* oldDesktop = window->desktop();
 
     // Cancelling keeps the current operator.
-    LoginWhenAsked({});
+    LoginWhenAsked(modals, {});
     window->changeOperator();
     EXPECT_EQ(window->panelText(4), u"操作人员：System"_qs);
     EXPECT_EQ(window->desktop(), oldDesktop);
 
-    LoginWhenAsked(u"小王"_qs, u"1"_qs);
+    LoginWhenAsked(modals, u"小王"_qs, u"1"_qs);
     window->changeOperator();
     EXPECT_EQ(session().context.OperatorName, u"小王"_qs);
     EXPECT_EQ(window->panelText(4), u"操作人员：小王"_qs);
     EXPECT_EQ(window->panelText(3), u"店员"_qs);
     EXPECT_EQ(window->windowTitle(), u"东门店锦履版"_qs);
-    QTest::qWait(20);
+    test::RunDeferredDeletes();
     ASSERT_NE(window->desktop(), nullptr);
     EXPECT_NE(window->desktop(), oldDesktop) << "a new desktop";
 
@@ -204,24 +204,19 @@ TEST_F(MainWindowTest, ChangeOfOperatorKeepsOpenScreensOnTheOldRights) {
 }
 
 TEST_F(MainWindowTest, QuitAsksAndTheCloseBoxDoesNot) {
-    QList<Notice> asked;
-    bool answer = false;
-    ScopedMessageAnswerer answerer([&](const Notice& n, bool question) {
-        asked << n;
-        EXPECT_TRUE(question);
-        return answer;
-    });
+    modals.setAnswer(false);
     QAction* quit = window->menuBar()->actions().last();
     quit->trigger();
     EXPECT_EQ(exits, 0);
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].text, u"确实要退出系统吗?"_qs);
-    answer = true;
+    ASSERT_EQ(modals.told().size(), 1);
+    EXPECT_EQ(questions(), QStringList{u"确实要退出系统吗?"_qs});
+    modals.setAnswer(true);
     quit->trigger();
     EXPECT_EQ(exits, 1);
     window->close();
     EXPECT_EQ(exits, 2);
-    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(modals.told().size(), 2);
+    EXPECT_EQ(questions().size(), 2);
 }
 
 TEST_F(MainWindowTest, WindowMenuArrangesAndListsChildWindows) {
@@ -249,12 +244,16 @@ TEST_F(MainWindowTest, WindowMenuArrangesAndListsChildWindows) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(all[i]->height(), space.height());
         EXPECT_EQ(all[i]->y(), 0);
-        if (i > 0) EXPECT_EQ(all[i]->x(), all[i - 1]->geometry().right() + 1);
+        if (i > 0) {
+            EXPECT_EQ(all[i]->x(), all[i - 1]->geometry().right() + 1);
+        }
     }
     trigger(u"垂直平铺"_qs);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(all[i]->width(), space.width());
-        if (i > 0) EXPECT_EQ(all[i]->y(), all[i - 1]->geometry().bottom() + 1);
+        if (i > 0) {
+            EXPECT_EQ(all[i]->y(), all[i - 1]->geometry().bottom() + 1);
+        }
     }
     all[0]->showMinimized();
     all[1]->showMinimized();
@@ -279,16 +278,9 @@ TEST_F(MainWindowTest, HelpGuideAboutAndCalculator) {
     // The calculator of the data folder comes first; without any calculator the operator is told.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "");
-    {
-        QList<Notice> told;
-        ScopedMessageAnswerer answerer([&](const Notice& n, bool) {
-            told << n;
-            return false;
-        });
-        window->startCalculator();
-        ASSERT_EQ(told.size(), 1);
-        EXPECT_EQ(told[0].text, u"本机没有可以启动的计算器程序。"_qs);
-    }
+    modals.clearTold();
+    window->startCalculator();
+    EXPECT_EQ(messages(), QStringList{u"本机没有可以启动的计算器程序。"_qs});
     EXPECT_EQ(launches.launches.size(), 1);
     const QString calc = session().options().dataDir + u"/calc"_qs;
     QFile script(calc);
@@ -338,7 +330,7 @@ TEST_F(MainWindowTest, PageSetupWithoutASystemPrinterWarnsNothing) {
             if (!text.contains(u"propagateSizeHints"_qs)) logged << text;
         });
     QString title;
-    test::WhenModalShown([&title](QWidget* dialog) {
+    modals.expectAny([&title](QWidget* dialog) {
         title = dialog->windowTitle();
         dialog->close();
     });

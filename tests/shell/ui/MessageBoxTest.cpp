@@ -10,7 +10,7 @@
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/QtTranslations.h"
 #include "shell/ui/TitleWidth.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ModalDriver.h"
 
 namespace jinlv {
 namespace {
@@ -36,7 +36,8 @@ TEST(MessageBoxTest, StandardButtonsAreChineseAndTheCaptionFits) {
         QStringList buttons;
         int width = 0;
         int needed = 0;
-        test::WhenDialogShown<QMessageBox>([&](QMessageBox* box) {
+        test::ModalDriver modals(test::ModalDriver::MessageBoxes::Real);
+        modals.expect<QMessageBox>([&](QMessageBox* box) {
             for (QAbstractButton* b : box->buttons()) buttons << b->text();
             width = box->width();
             needed = TitleWidth(box);

@@ -39,6 +39,7 @@ FakeDialog::FakeDialog(const QString& formName, Session&, ScreenLog& log, QWidge
     : QDialog(parent), log_(log) {
     setObjectName(formName);
     setWindowTitle(u"对话框 "_qs + formName);
+    AnswersItself(this);
 }
 
 void FakeDialog::loadScreen() {
@@ -80,17 +81,8 @@ void RegisterFakeScreens(ScreenRegistry& registry, ScreenLog& log) {
 }
 
 void SessionTest::SetUp() {
-    StoreTest::SetUp();
-    session_ = std::make_unique<Session>(db(), DefaultStartOptions(fresh().dataDir()));
-    session_->context.LoggedIn = true;
-    session_->context.OperatorName = u"System"_qs;
-    session_->context.GroupName = u"系统管理员组"_qs;
+    ScreenTest::SetUp();
     RegisterFakeScreens(registry, log);
-}
-
-void SessionTest::TearDown() {
-    session_.reset();
-    StoreTest::TearDown();
 }
 
 void SessionTest::addClerk() {

@@ -4,11 +4,10 @@
 #include <QVariantMap>
 #include <memory>
 
-#include "TestDatabase.h"
 #include "security/Rights.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "store/Session.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ScreenFixture.h"
 
 namespace jinlv::test {
 
@@ -60,17 +59,13 @@ private:
 // Registers a stand-in for every screen the dispatcher and the menus ask for.
 void RegisterFakeScreens(ScreenRegistry& registry, ScreenLog& log);
 
-// A fresh database with a session whose operator is logged in as "System".
-class SessionTest : public StoreTest {
+// The screen fixture with a stand-in registered for every screen the dispatcher asks for.
+class SessionTest : public ScreenTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-    Session& session() { return *session_; }
     // Adds the group "店员" (no right to add sales documents) with the operator "小王", password "1".
     void addClerk();
 
-    std::unique_ptr<Session> session_;
-    ScreenRegistry registry;
     ScreenLog log;
 };
 

@@ -9,7 +9,7 @@
 #include "shell/ui/ReadmeDialog.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/StartUp.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ModalDriver.h"
 
 namespace jinlv {
 namespace {
@@ -23,20 +23,17 @@ TEST(StartUpDatabase, AMissingNamedDatabaseIsCreatedOnlyWhenTheOperatorSaysYes) 
         const QString path = dir.filePath(u"moved/LanxDb.db"_qs);
         StartOptions options = DefaultStartOptions(dir.filePath(u"moved"_qs));
         options.locationGiven = true;
-        QStringList questions;
-        ScopedMessageAnswerer answerer([&](const Notice& n, bool isQuestion) {
-            if (isQuestion) questions << n.text;
-            return yes;
-        });
+        test::ModalDriver modals;
+        modals.setAnswer(yes);
         ScreenRegistry registry;
         StartUp start(options, registry);
-        test::WhenDialogShown<ReadmeDialog>([yes](ReadmeDialog* notice) {
+        modals.expect<ReadmeDialog>([yes, &modals](ReadmeDialog* notice) {
             // With a new database the login follows; it is cancelled, which ends the start.
-            if (yes) test::WhenModalShown([](QWidget* login) { login->close(); });
+            if (yes) modals.expectAny([](QWidget* login) { login->close(); });
             notice->accept();
         });
         MainWindow* window = start.run();
-        EXPECT_EQ(questions, QStringList{u"数据库文件不存在：%1\n是否建立新的帐套？"_qs.arg(path)});
+        EXPECT_EQ(modals.questions(), QStringList{u"数据库文件不存在：%1\n是否建立新的帐套？"_qs.arg(path)});
         EXPECT_EQ(QFile::exists(path), yes);
         if (yes) continue;
         ASSERT_NE(window, nullptr);

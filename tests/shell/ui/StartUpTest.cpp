@@ -19,7 +19,7 @@
 #include "shell/ui/ReadmeDialog.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/StartUp.h"
-#include "ui/WidgetTestSupport.h"
+#include "ui/ModalDriver.h"
 
 namespace jinlv {
 namespace {
@@ -28,9 +28,9 @@ class StartUpTest : public ::testing::Test {
 protected:
     // Accepts the notice, then logs in as `name` (empty: cancels the login).
     void answerStart(const QString& name) {
-        test::WhenDialogShown<ReadmeDialog>([this, name](ReadmeDialog* notice) {
+        modals.expect<ReadmeDialog>([this, name](ReadmeDialog* notice) {
             noticeSeen = true;
-            test::WhenDialogShown<LoginDialog>([this, name](LoginDialog* login) {
+            modals.expect<LoginDialog>([this, name](LoginDialog* login) {
                 loginCaption = login->windowTitle();
                 splashShownDuringLogin = false;
                 for (QWidget* w : QApplication::topLevelWidgets())
@@ -47,6 +47,7 @@ protected:
         });
     }
 
+    test::ModalDriver modals;
     QTemporaryDir dir;
     ScreenRegistry registry;
     bool noticeSeen = false;
@@ -70,7 +71,9 @@ TEST_F(StartUpTest, FirstStartCreatesTheDatabaseAndLogsInAsSystem) {
     EXPECT_TRUE(start.session()->context.LoggedIn);
     EXPECT_TRUE(start.session()->context.PeriodStart.isValid()) << "parameters were loaded";
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u"frmfzSplash"_qs) EXPECT_FALSE(w->isVisible()) << "the splash is gone";
+        if (w->objectName() == u"frmfzSplash"_qs) {
+            EXPECT_FALSE(w->isVisible()) << "the splash is gone";
+        }
 }
 
 TEST_F(StartUpTest, CancellingTheFirstLoginEndsTheProgram) {
@@ -87,7 +90,7 @@ TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedLeavesTheMainWindowNotLoggedIn) {
     junk.close();
     StartUp start(DefaultStartOptions(dir.path()), registry);
     bool noticeOnly = false;
-    test::WhenDialogShown<ReadmeDialog>([&](ReadmeDialog* notice) {
+    modals.expect<ReadmeDialog>([&](ReadmeDialog* notice) {
         noticeOnly = true;
         notice->accept();
     });

@@ -139,9 +139,9 @@ TEST_F(WindowAreaTest, ScreensOpenAtTheTopLeftOfTheFreeAreaAndCascade) {
     const QSize natural = NaturalSize(first);
     first->resize(natural.width() + 300, natural.height() / 2 + 1);
     first->close();
-    QTest::qWait(10);
+    test::RunDeferredDeletes();
     fixed->close();
-    QTest::qWait(10);
+    test::RunDeferredDeletes();
     window->dispatcher()->dispatch(u"客户"_qs);
     QMdiSubWindow* again = area()->activeSubWindow();
     ASSERT_NE(again, first);
@@ -182,27 +182,23 @@ TEST_F(WindowAreaTest, ArrangementsKeepAFixedScreenWholeAndScrollInstead) {
 }
 
 TEST_F(WindowAreaTest, AltQInAScreenClosesTheScreenAndOnlyThenQuits) {
-    QList<Notice> asked;
-    ScopedMessageAnswerer answerer([&](const Notice& n, bool) {
-        asked << n;
-        return false;
-    });
+    modals.setAnswer(false);
     QMdiSubWindow* screen = openScreen(u"FrmRecord"_qs);
     QPointer<QMdiSubWindow> guard(screen);
     auto* box = screen->widget()->findChild<QLineEdit*>(u"Text1"_qs);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
-    QTest::qWait(10);
+    test::RunDeferredDeletes();
     EXPECT_TRUE(guard.isNull() || !guard->isVisible()) << "the screen's (Q)退出 was pressed";
-    EXPECT_TRUE(asked.isEmpty()) << "the program was not asked to quit";
+    EXPECT_TRUE(modals.told().isEmpty()) << "the program was not asked to quit";
     EXPECT_EQ(exits, 0);
 
     // With no screen the menu's 退出(&Q) still asks.
     window->desktop()->focusFirstIcon();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Q,
                     Qt::AltModifier);
-    ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0].text, u"确实要退出系统吗?"_qs);
+    ASSERT_EQ(modals.told().size(), 1);
+    EXPECT_EQ(questions(), QStringList{u"确实要退出系统吗?"_qs});
     EXPECT_EQ(exits, 0);
 }
 

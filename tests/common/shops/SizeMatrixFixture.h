@@ -13,10 +13,13 @@ namespace jinlv::test {
 // A delivered database with three goods and a children's category whose sizes sit in other slots than those
 // of "(全部)": 110 in slot 1, 120 in slot 2, M in slot 3, and slot 4 (XL in "(全部)") not in use.
 //   A100 衬衫 (上衣): JG1 100, JG2 80;  P200 长裤 (裤类): JG1 150;  K300 童T (童装): JG1 50.
-class SizeMatrixFixture : public StoreTest {
+// Base is the test's fixture: StoreTest for core tests, the screen fixture for widget tests.
+template <class Base>
+class SizeMatrixFixtureOn : public Base {
 protected:
+    using Base::db;
     void SetUp() override {
-        StoreTest::SetUp();
+        Base::SetUp();
         db().exec(u"INSERT INTO FZSPLB (SPLB, QS) VALUES ('童装', 0)"_qs);
         const QList<std::tuple<int, QString, bool>> kids = {
             {1, u"110"_qs, true}, {2, u"120"_qs, true}, {3, u"M"_qs, true}, {4, u"XL"_qs, false}};
@@ -72,5 +75,7 @@ protected:
     SizeMatrixOptions options;
     SizeMatrix matrix;
 };
+
+using SizeMatrixFixture = SizeMatrixFixtureOn<StoreTest>;
 
 }  // namespace jinlv::test
