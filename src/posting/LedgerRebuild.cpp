@@ -73,13 +73,23 @@ void LedgerRebuild::clearOpenPeriod(const QDate& start, const QDate& end) {
         u"UPDATE Kc_Sljezz SET LRSL = 0, LRDJ = 0, LRJE = 0, LCSL = 0, LCDJ = 0, LCJE = 0, JYSL = 0, "
         "JYDJ = 0, JYJE = 0, JHDJ = 0, JCSL = 0, JRSL = 0, FPSL = 0 WHERE QJ = 0"_qs);
     db_.exec(u"DELETE FROM Kc_KcPzd WHERE RQ BETWEEN ? AND ?"_qs, {start, end});
-    db_.exec(u"DELETE FROM Kc_Kcmx WHERE QJ = 0"_qs);
+    // The open period's rows are most of the journal: deleted in the order they are stored (the table read
+    // through, "+QJ" keeps the engine off the index on QJ and SPBH, which would visit them out of order).
+    db_.exec(u"DELETE FROM Kc_Kcmx WHERE +QJ = 0"_qs);
 }
 
 void LedgerRebuild::renumberLineGroups(const RebuildSource& s, const QDate& start, const QDate& end) {
     // A group is the lines of one stored group and style; the groups of a document are numbered 1, 2, ... in
-    // the order of stored group and style. Only the lines whose number changes are written.
+    // the order of stored group and style. A document whose stored groups are 1, 2, ... already, each of one
+    // style, keeps its numbers; that is seen from the lines in the order of their index, so only the other
+    // documents are sorted, and only the lines whose number changes are written.
     const QString condition = s.renumbered == u"TRUE"_qs ? QString() : s.renumbered;
+    const QString unnumbered =
+        u"SELECT KCDH FROM (SELECT m.%2 AS KCDH, m.FLH AS F, CASE WHEN MIN(COALESCE(m.SPBH, '')) = "
+        "MAX(COALESCE(m.SPBH, '')) THEN 0 ELSE 1 END AS MIXED FROM %1 m WHERE m.%2 IN (%3) "
+        "GROUP BY m.%2, m.FLH) d GROUP BY KCDH "
+        "HAVING MAX(MIXED) = 1 OR MIN(COALESCE(F, 0)) <> 1 OR MAX(F) <> COUNT(*)"_qs.arg(
+            s.lines, s.number, selectedDocuments(s, condition));
     const QString group = u"COALESCE(m.FLH, 0), COALESCE(m.SPBH, '')"_qs;
     db_.exec(
         u"UPDATE %1 SET FLH = r.N FROM (SELECT * FROM (SELECT m.%2 AS KCDH, COALESCE(m.FLH, 0) AS F, "
@@ -87,8 +97,7 @@ void LedgerRebuild::renumberLineGroups(const RebuildSource& s, const QDate& star
         "ROW_NUMBER() OVER (PARTITION BY m.%2 ORDER BY COALESCE(m.FLH, 0), %3) AS N "
         "FROM %1 m WHERE m.%2 IN (%4) GROUP BY m.%2, %5) g WHERE N <> F) r "
         "WHERE %1.%2 = r.KCDH AND COALESCE(%1.FLH, 0) = r.F AND COALESCE(%1.SPBH, '') = r.S"_qs.arg(
-            s.lines, s.number, binaryOrder(u"COALESCE(m.SPBH, '')"_qs), selectedDocuments(s, condition),
-            group),
+            s.lines, s.number, binaryOrder(u"COALESCE(m.SPBH, '')"_qs), unnumbered, group),
         {start, end});
 }
 
