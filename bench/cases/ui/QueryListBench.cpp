@@ -20,7 +20,7 @@ void BM_QueryListShow_100kRows(benchmark::State& state) {
         list.Cur_WHERE = WhereClause(u" WHERE Xs_xsd.XSLB = 0 "_qs);
         list.Old_Where = list.Cur_WHERE;
         list.F_Order = u"  ORDER BY Xs_xsd.XSDH "_qs;
-        list.Int_MSelect = 4;
+        list.mode = RecordQueryList::Mode::RaiseBrushCx;
         list.load();
         list.show();
         list.findChild<QTableView*>(u"MSFlexGrid1"_qs)->viewport()->repaint();

@@ -100,7 +100,7 @@ std::optional<NavigatorQueryChoice> RecordNavigatorBar::runQueryList(const Navig
     list.Cur_WHERE = query.Cur_WHERE;
     list.Old_Where = query.Old_Where;
     list.F_Order = query.F_Order;
-    list.Int_MSelect = 4;
+    list.mode = RecordQueryList::Mode::RaiseBrushCx;
     list.CXMC = query.CXMC;
     std::optional<NavigatorQueryChoice> choice;
     connect(&list, &RecordQueryList::BrushCx, this, [&] {

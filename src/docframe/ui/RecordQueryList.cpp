@@ -172,40 +172,36 @@ void RecordQueryList::openConditions() {
 void RecordQueryList::chooseRow(int gridRow) {
     if (gridRow < 0 || gridRow >= query_.rowCount()) return;
     grid_->setCurrentIndex(model_->index(gridRow, 0));
-    switch (Int_MSelect) {
-        case 1:
-            C_FrmCol_GetIndex << query_.recordAt(gridRow) + 1;
+    switch (mode) {
+        case Mode::ChooseOne:
+            chosenRecords_ << query_.recordAt(gridRow) + 1;
             accept();
             break;
-        case 2:
-        case 3:
+        case Mode::MarkRecords:
+        case Mode::MarkTexts:
             query_.toggleMark(gridRow);
             model_->rowChanged(gridRow);
             break;
-        case 4:
+        case Mode::RaiseBrushCx:
             Q_EMIT BrushCx();
             accept();
-            break;
-        default:
             break;
     }
 }
 
 void RecordQueryList::confirm() {
-    switch (Int_MSelect) {
-        case 1:
-            if (selectedRow() > 0) C_FrmCol_GetIndex << selectedRow();
+    switch (mode) {
+        case Mode::ChooseOne:
+            if (selectedRow() > 0) chosenRecords_ << selectedRow();
             break;
-        case 2:
-            for (int n : query_.markedRecords()) C_FrmCol_GetIndex << n;
+        case Mode::MarkRecords:
+            for (int n : query_.markedRecords()) chosenRecords_ << n;
             break;
-        case 3:
-            for (const QString& t : query_.markedFirstColumnTexts()) C_FrmCol_GetIndex << t;
+        case Mode::MarkTexts:
+            chosenTexts_ << query_.markedFirstColumnTexts();
             break;
-        case 4:
+        case Mode::RaiseBrushCx:
             Q_EMIT BrushCx();
-            break;
-        default:
             break;
     }
     accept();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QVariantList>
+#include <QList>
+#include <QStringList>
 
 #include "docframe/RecordQuery.h"
 #include "docframe/WhereClause.h"
@@ -16,13 +17,8 @@ class RecordQueryModel;
 
 // The query list "单项查询" (objectName "FrmListCxDJ"): the records of a named query in a grid that can be
 // sorted, narrowed with the condition builder and chosen from. Set CXMC, Cur_WHERE, Old_Where, F_Order and
-// Int_MSelect, then load() and exec().
-//
-//   mode 1: a click on a row (or OK on the current row) puts its number in C_FrmCol_GetIndex and closes;
-//   mode 2: clicks mark rows; OK puts the numbers of the marked rows in C_FrmCol_GetIndex;
-//   mode 3: as 2, with the trimmed texts of column 1;
-//   mode 4: a click or OK raises BrushCx and closes.
-// A row number is the 1-based position of the record in RS_SC(), whatever order the grid is sorted in.
+// the mode, then load() and exec(); afterwards chosenRecords() or chosenTexts() hold the choice.
+// A record number is the 1-based position of the record in RS_SC(), whatever order the grid is sorted in.
 class RecordQueryList : public QDialog {
     Q_OBJECT
 public:
@@ -33,8 +29,19 @@ public:
     WhereClause Cur_WHERE;
     WhereClause Old_Where;
     QString F_Order;
-    int Int_MSelect = 1;
-    QVariantList C_FrmCol_GetIndex;
+
+    // What a click on a row and OK do (the old design's Int_MSelect 1 to 4).
+    enum class Mode {
+        ChooseOne = 1,     // a click on a row (or OK on the current row) chooses its record and closes
+        MarkRecords = 2,   // clicks mark rows; OK chooses the marked records
+        MarkTexts = 3,     // as MarkRecords, choosing the trimmed texts of column 1 instead
+        RaiseBrushCx = 4,  // a click or OK raises BrushCx and closes (the navigator's query)
+    };
+    Mode mode = Mode::ChooseOne;
+
+    // The choice, once the list is closed: record numbers (ChooseOne, MarkRecords) or texts (MarkTexts).
+    const QList<int>& chosenRecords() const { return chosenRecords_; }
+    const QStringList& chosenTexts() const { return chosenTexts_; }
 
     // Reads the column definitions and fills the grid.
     void load();
@@ -69,6 +76,8 @@ private:
     QComboBox* sortMethods_;
     QComboBox* sortFields_;
     bool loaded_ = false;
+    QList<int> chosenRecords_;
+    QStringList chosenTexts_;
 };
 
 }  // namespace jinlv

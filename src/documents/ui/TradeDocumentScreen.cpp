@@ -76,10 +76,8 @@ TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSe
     grid_->setUp(db, setup.code, SizeMatrixOptions::from(session.context), session.sizeGroups);
     grid_->setGoodsPicker([&db](QWidget* parent) {
         GoodsCatalogueDialog dialog(db, parent);
-        dialog.exec();
         QVector<PickedGoods> picked;
-        if (dialog.Bo_OK)
-            for (const PickRow& r : dialog.pickRows()) picked.push_back({r.code, r.location});
+        for (const PickRow& r : dialog.choose()) picked.push_back({r.code, r.location});
         return picked;
     });
     connect(grid_, &SizeMatrixGrid::JSHJ, this, &TradeDocumentScreen::showTotals);

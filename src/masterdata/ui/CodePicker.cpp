@@ -98,11 +98,11 @@ void CodePicker::pick() {
     RecordQueryList list(db_, this);
     list.CXMC = QString::fromUtf16(q.cxmc);
     list.F_Order = QString::fromUtf16(q.order);
-    list.Int_MSelect = 1;
+    list.mode = RecordQueryList::Mode::ChooseOne;
     list.load();
     list.exec();
-    if (list.C_FrmCol_GetIndex.isEmpty() || list.RS_SC().isEmpty()) return;
-    const int n = list.C_FrmCol_GetIndex.first().toInt();
+    if (list.chosenRecords().isEmpty() || list.RS_SC().isEmpty()) return;
+    const int n = list.chosenRecords().first();
     if (n < 1 || n > list.RS_SC().size()) return;
     const QString code = list.RS_SC().at(n - 1).text(QString::fromUtf16(q.codeField));
     try {

@@ -156,14 +156,8 @@ GoodsCatalogueDialog::GoodsCatalogueDialog(Database& db, QWidget* parent) : QDia
     auto* cancelButton = new QPushButton(tr("取消 (&C)"), this);
     cancelButton->setObjectName(u"Command3"_qs);
     connect(searchButton, &QPushButton::clicked, this, &GoodsCatalogueDialog::search);
-    connect(okButton, &QPushButton::clicked, this, [this] {
-        Bo_OK = true;
-        accept();
-    });
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        Bo_OK = false;
-        reject();
-    });
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* conditions = new QGridLayout;
     conditions->addWidget(new QLabel(tr("存货编号"), this), 0, 0);
@@ -262,6 +256,10 @@ void GoodsCatalogueDialog::pickGoods(int goodsRow, const QString& location) {
 
 void GoodsCatalogueDialog::removePick(int pickRow) {
     if (pickRow >= 0 && pickRow < picks_->rowCount()) picks_->removeRow(pickRow);
+}
+
+QVector<PickRow> GoodsCatalogueDialog::choose() {
+    return exec() == QDialog::Accepted ? pickRows() : QVector<PickRow>{};
 }
 
 QVector<PickRow> GoodsCatalogueDialog::pickRows() const {

@@ -17,14 +17,15 @@ class Database;
 class GoodsListModel;
 
 // The goods catalogue "货品目录" (objectName "FrmListSp"): goods with their stock, the stock of the goods
-// under the cursor by location, colour and size, and a pick list with editable quantities. The caller reads
-// Bo_OK and pickRows() (or the grid MSFlexGrid3) after exec(); every use creates a new dialog.
+// under the cursor by location, colour and size, and a pick list with editable quantities. choose() shows it
+// and returns the pick list confirmed with "确定" (nothing when cancelled); every use creates a new dialog.
 class GoodsCatalogueDialog : public QDialog {
     Q_OBJECT
 public:
     explicit GoodsCatalogueDialog(Database& db, QWidget* parent = nullptr);
 
-    bool Bo_OK = false;
+    // Shows the catalogue modally; the pick rows when the operator confirmed them, else none.
+    QVector<PickRow> choose();
     QVector<PickRow> pickRows() const;
 
     QTableView* goodsGrid() const { return goods_; }

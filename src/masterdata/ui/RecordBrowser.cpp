@@ -78,9 +78,9 @@ void RecordBrowser::toggleMark(int row) {
 }
 
 void RecordBrowser::confirm() {
-    if (C_FrmCol_GetIndex)
-        for (int r = 0; r < grid_->rowCount(); ++r)
-            if (isMarked(r) && grid_->columnCount() > 1) *C_FrmCol_GetIndex << grid_->item(r, 1)->text();
+    chosen_.clear();
+    for (int r = 0; r < grid_->rowCount(); ++r)
+        if (isMarked(r) && grid_->columnCount() > 1) chosen_ << grid_->item(r, 1)->text();
     accept();
 }
 

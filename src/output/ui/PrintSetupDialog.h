@@ -21,7 +21,7 @@ public:
 
     void setPageSettings(const PageSettings& settings);
     PageSettings pageSettings(const PageSettings& base) const;
-    bool confirmed() const { return confirmed_; }  // Bo_OK
+    bool confirmed() const { return confirmed_; }  // left with "确定"
 
 private:
     QPrinter* printer_;

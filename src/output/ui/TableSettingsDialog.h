@@ -24,7 +24,7 @@ public:
     PageSettings pageSettings(const PageSettings& base) const;
     // The font of the sample box.
     QFont sampleFont() const;
-    // Bo_OK: the dialog was left with "&O 确定".
+    // The dialog was left with "&O 确定".
     bool confirmed() const { return confirmed_; }
 
     // The font chooser behind "&Z 字体设置": the system font dialog unless replaced (tests).

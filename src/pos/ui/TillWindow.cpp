@@ -566,10 +566,9 @@ void TillWindow::nextCurrency() {
 
 void TillWindow::pickGoods() {
     GoodsCatalogueDialog picker(session_.db(), this);
-    picker.exec();
-    const QVector<PickRow> rows = picker.pickRows();
+    const QVector<PickRow> rows = picker.choose();
     // The chosen goods code goes into the input box, ready for Enter.
-    if (picker.Bo_OK && !rows.isEmpty()) input_->setText(rows.last().code);
+    if (!rows.isEmpty()) input_->setText(rows.last().code);
 }
 
 void TillWindow::openSettings() {

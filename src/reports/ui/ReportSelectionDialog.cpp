@@ -236,11 +236,11 @@ void ReportSelectionDialog::pickGoodsFromList() {
     list.CXMC = u"存货目录查询"_qs;
     list.Cur_WHERE = WhereClause(u" WHERE (((BOMPM.PartNumber)<>'000'))"_qs);
     list.Old_Where = list.Cur_WHERE;
-    list.Int_MSelect = 2;
+    list.mode = RecordQueryList::Mode::MarkRecords;
     list.load();
     list.exec();
-    if (list.RS_SC().isEmpty() || list.C_FrmCol_GetIndex.isEmpty()) return;
-    const int row = list.C_FrmCol_GetIndex.first().toInt();
+    if (list.RS_SC().isEmpty() || list.chosenRecords().isEmpty()) return;
+    const int row = list.chosenRecords().first();
     if (row < 1 || row > list.RS_SC().size()) return;
     goodsCode_->setText(list.RS_SC().at(row - 1).trimmed(u"PartNumber"_qs));
     goodsName_->setText(list.RS_SC().at(row - 1).trimmed(u"PartName"_qs));

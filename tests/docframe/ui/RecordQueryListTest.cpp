@@ -14,6 +14,8 @@
 namespace jinlv {
 namespace {
 
+using Mode = RecordQueryList::Mode;
+
 class QueryListTest : public test::ScreenTest {
 protected:
     void SetUp() override {
@@ -22,13 +24,13 @@ protected:
             db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES (?, ?)"_qs,
                       {u"K%1"_qs.arg(i), i % 2 ? u"张%1"_qs.arg(i) : u"李%1"_qs.arg(i)});
     }
-    std::unique_ptr<RecordQueryList> openList(int mode, const WhereClause& where = {}) {
+    std::unique_ptr<RecordQueryList> openList(RecordQueryList::Mode mode, const WhereClause& where = {}) {
         auto list = std::make_unique<RecordQueryList>(db());
         list->CXMC = u"客户信息查询"_qs;
         list->Cur_WHERE = where;
         list->Old_Where = where;
         list->F_Order = u"  ORDER BY JCXXKH.KHBH "_qs;
-        list->Int_MSelect = mode;
+        list->mode = mode;
         list->load();
         list->show();
         return list;
@@ -58,7 +60,7 @@ protected:
 };
 
 TEST_F(QueryListTest, ShowsTheColumnsOfTheQueryAndTheSortLists) {
-    auto list = openList(1);
+    auto list = openList(Mode::ChooseOne);
     EXPECT_EQ(list->windowTitle(), u"单项查询"_qs);
     EXPECT_EQ(grid(*list)->model()->headerData(1, Qt::Horizontal).toString(), u"客户编号"_qs);
     EXPECT_EQ(codes(*list), (QStringList{u"001"_qs, u"K1"_qs, u"K2"_qs, u"K3"_qs, u"K4"_qs}));
@@ -73,30 +75,30 @@ TEST_F(QueryListTest, ShowsTheColumnsOfTheQueryAndTheSortLists) {
     EXPECT_EQ(codes(*list).first(), u"K4"_qs);
     // A pick after sorting returns the record's own position in the result, not the grid row.
     clickRow(*list, 0);
-    EXPECT_EQ(list->C_FrmCol_GetIndex, QVariantList{5});
+    EXPECT_EQ(list->chosenRecords(), QList<int>{5});
     EXPECT_EQ(list->RS_SC().at(4).text(u"KHBH"_qs), u"K4"_qs);
 }
 
 TEST_F(QueryListTest, ModeTwoAndThreeReturnTheRowsMarkedWithTwoClicks) {
-    auto list = openList(2);
+    auto list = openList(Mode::MarkRecords);
     clickRow(*list, 1);
     clickRow(*list, 1);
     clickRow(*list, 3);
     list->confirm();
-    EXPECT_EQ(list->C_FrmCol_GetIndex, QVariantList{2});
+    EXPECT_EQ(list->chosenRecords(), QList<int>{2});
 
-    auto texts = openList(3);
+    auto texts = openList(Mode::MarkTexts);
     clickRow(*texts, 2);
     clickRow(*texts, 2);
     clickRow(*texts, 4);
     clickRow(*texts, 4);
     texts->confirm();
-    EXPECT_EQ(texts->C_FrmCol_GetIndex, (QVariantList{u"K2"_qs, u"K4"_qs}));
+    EXPECT_EQ(texts->chosenTexts(), (QStringList{u"K2"_qs, u"K4"_qs}));
 }
 
 TEST_F(QueryListTest, ConditionsNarrowStepByStepAndAnEmptyConditionRestoresTheBase) {
     const WhereClause base(u" WHERE JcxxKh.KHBH <> ?"_qs, {u"001"_qs});
-    auto list = openList(4, base);
+    auto list = openList(Mode::RaiseBrushCx, base);
     int brushed = 0;
     QObject::connect(list.get(), &RecordQueryList::BrushCx, [&] { ++brushed; });
     answerConditions(
@@ -144,19 +146,19 @@ TEST_F(QueryListTest, ConditionBuilderRefusesAValueThatDoesNotFitAndOffersOperat
 
 TEST_F(QueryListTest, EnterChoosesTheRowUnderTheCursorNotTheSortButton) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto list = openList(1);
+        auto list = openList(Mode::ChooseOne);
         QApplication::setActiveWindow(list.get());
         QTableView* g = grid(*list);
         g->setFocus();
         g->setCurrentIndex(g->model()->index(2, 1));
         QTest::keyClick(g, key);
-        EXPECT_EQ(list->C_FrmCol_GetIndex, QVariantList{3});
+        EXPECT_EQ(list->chosenRecords(), QList<int>{3});
         EXPECT_EQ(list->result(), QDialog::Accepted);
     }
     EXPECT_TRUE(modals.told().isEmpty()) << messages().join(u" | "_qs).toStdString();
 
     // The navigator's mode: Enter raises BrushCx on the row.
-    auto list = openList(4);
+    auto list = openList(Mode::RaiseBrushCx);
     int brushed = 0;
     QObject::connect(list.get(), &RecordQueryList::BrushCx, [&] { ++brushed; });
     grid(*list)->setFocus();
@@ -172,7 +174,7 @@ TEST_F(QueryListTest, ColumnsFitTheirContentsAndCodedColumnsShowTheirWords) {
     auto list = std::make_unique<RecordQueryList>(db());
     list->CXMC = u"职员信息查询"_qs;
     list->F_Order = u" ORDER BY JcxxZY.GZBH"_qs;
-    list->Int_MSelect = 1;
+    list->mode = RecordQueryList::Mode::ChooseOne;
     list->show();
     list->load();
     QTableView* g = grid(*list);

@@ -95,7 +95,7 @@ TEST_F(CatalogueDialogTest, SearchesShowsStockAndCollectsPicks) {
     EXPECT_EQ(rows[1].quantity, 0.0);
 
     QTest::mouseClick(dialog.findChild<QPushButton*>(u"Command2"_qs), Qt::LeftButton);
-    EXPECT_TRUE(dialog.Bo_OK);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -132,18 +132,16 @@ TEST_F(CatalogueDialogTest, CategoryNarrowsTheList) {
     ASSERT_EQ(dialog.goodsGrid()->model()->rowCount(), 1);
     EXPECT_EQ(cell(dialog.goodsGrid(), 0, 1), u"B2001"_qs);
     QTest::mouseClick(dialog.findChild<QPushButton*>(u"Command3"_qs), Qt::LeftButton);
-    EXPECT_FALSE(dialog.Bo_OK);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(CatalogueDialogTest, BrowserReturnsTheMarkedRowsFirstColumn) {
     db().exec(u"INSERT INTO JcxxKh (KHBH, KHMC) VALUES ('K1', '一'), ('K2', NULL)"_qs);
-    QStringList chosen{u"kept"_qs};
     auto open = [&] {
         auto b = std::make_unique<RecordBrowser>(db());
         b->C_FrmStr_Sql =
             u"SELECT JcxxKH.KHBH AS 客户编号, JcxxKH.KHMC AS 客户名称 FROM JcxxKH WHERE KHBH <> ? ORDER BY KHBH"_qs;
         b->C_FrmSql_Params = {u"001"_qs};
-        b->C_FrmCol_GetIndex = &chosen;
         b->load();
         b->show();
         return b;
@@ -160,13 +158,13 @@ TEST_F(CatalogueDialogTest, BrowserReturnsTheMarkedRowsFirstColumn) {
     EXPECT_EQ(g->item(1, 2)->background().color(), QColor(128, 255, 255));
     EXPECT_EQ(g->item(0, 2)->background().color(), QColor(Qt::white));
     browser->reject();
-    EXPECT_EQ(chosen, QStringList{u"kept"_qs});  // cancel leaves the collection
+    EXPECT_TRUE(browser->chosenTexts().isEmpty());  // cancel chooses nothing
     browser->confirm();
-    EXPECT_EQ(chosen, (QStringList{u"kept"_qs, u"K2"_qs}));
+    EXPECT_EQ(browser->chosenTexts(), QStringList{u"K2"_qs});
 
-    chosen.clear();
-    open()->confirm();
-    EXPECT_TRUE(chosen.isEmpty());
+    auto nothingMarked = open();
+    nothingMarked->confirm();
+    EXPECT_TRUE(nothingMarked->chosenTexts().isEmpty());
 }
 
 }  // namespace

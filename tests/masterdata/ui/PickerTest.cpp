@@ -67,15 +67,15 @@ TEST_F(PickerTest, LockedCustomerPickerIgnoresItsButtonAndUnlockedOneOpensTheCus
 
     picker->setUClook(false);
     QString cxmc;
-    int mode = 0;
+    auto mode = RecordQueryList::Mode::MarkRecords;
     modals.expect<RecordQueryList>([&](RecordQueryList* l) {
         cxmc = l->CXMC;
-        mode = l->Int_MSelect;
+        mode = l->mode;
         l->chooseRow(1);  // rows in code order: 001, K01, K02
     });
     QTest::mouseClick(picker->pickButton(), Qt::LeftButton);
     EXPECT_EQ(cxmc, u"客户信息查询"_qs);
-    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(mode, RecordQueryList::Mode::ChooseOne);
     EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(picker->UCKH(), u"K01"_qs);
     EXPECT_EQ(picker->Rs_Frm().text(u"KHMC"_qs), u"一号客户"_qs);
