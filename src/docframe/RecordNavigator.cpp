@@ -1,5 +1,7 @@
 #include "docframe/RecordNavigator.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "store/Database.h"
 #include "store/Notice.h"
 #include "store/Numbering.h"
+#include "store/ScopedLockWait.h"
 
 namespace jinlv {
 
@@ -19,6 +22,24 @@ const char16_t* const kDesignCaptions[RecordNavigator::ButtonCount] = {
 
 // How often a write that PostgreSQL refused for a serialization failure or a deadlock is run again.
 constexpr int kWriteAttempts = 3;
+// The steps in which a screen waits for another PC's lock, so that the operator can give the wait up.
+constexpr int kLockWaitStepMs = 250;
+
+// Encloses a step that may wait on the database, however it ends.
+class WaitScope {
+public:
+    explicit WaitScope(const NavigatorWaiting& w) : w_(w) {
+        if (w_.started) w_.started();
+    }
+    ~WaitScope() {
+        if (w_.ended) w_.ended();
+    }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    const NavigatorWaiting& w_;
+};
 
 }  // namespace
 
@@ -74,7 +95,10 @@ QString RecordNavigator::nextNumber() const {
 }
 
 void RecordNavigator::C_IniConFrm() {
-    rs_.open(Str_SelectFrom, Str_CurWhere, Str_Order);
+    {
+        WaitScope wait(waiting);
+        rs_.open(Str_SelectFrom, Str_CurWhere, Str_Order);
+    }
     refused_ = false;
     enable({First, Previous, Next, Last, Add, Edit, Delete, Query, Print}, true);
     if (!rights_.add && !rights_.edit && !rights_.remove) readOnly_ = true;
@@ -187,24 +211,51 @@ QString RecordNavigator::recordName(const QVariant& key) const {
 }
 
 RecordNavigator::Stored RecordNavigator::store(const RecordWrite& write) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Transaction t(db_);
-            Stored out;
-            out.result = WriteRecord(db_, write);
-            if (out.result.status != RecordWriteResult::Status::Stored)
-                return out;  // rolled back: nothing written
-            t.commit();
-            out.done = true;
-            return out;
-        } catch (const DbError& e) {
-            if (ClassifySaveFailure(e) == SaveFailure::Retry && attempt < kWriteAttempts) continue;
-            // Told after the transaction has ended.
-            const bool serious = ClassifySaveFailure(e) == SaveFailure::Other;
-            notify(serious ? NoticeIcon::Warning : NoticeIcon::Information, SaveFailureText(e, write.kind));
-            return {};
+    Stored out;
+    Notice failure;
+    {
+        WaitScope wait(waiting);
+        // With someone to ask, another PC's lock is waited for in short steps.
+        std::optional<ScopedLockWait> steps;
+        int lockSteps = 1;
+        if (waiting.keepWaiting) {
+            steps.emplace(db_, kLockWaitStepMs);
+            lockSteps = std::max(1, steps->normalWaitMs() / kLockWaitStepMs);
+        }
+        int conflicts = 0;
+        int locked = 0;
+        for (;;) {
+            try {
+                Transaction t(db_);
+                out.result = WriteRecord(db_, write);
+                if (out.result.status != RecordWriteResult::Status::Stored)
+                    break;  // rolled back: nothing written
+                t.commit();
+                out.done = true;
+                break;
+            } catch (const DbError& e) {
+                // The transaction has ended here.
+                const SaveFailure kind = ClassifySaveFailure(e);
+                if (kind == SaveFailure::Retry && ++conflicts < kWriteAttempts) continue;
+                if (steps && IsLockWait(e) && ++locked < lockSteps) {
+                    if (waiting.keepWaiting()) continue;
+                    failure = {NoticeIcon::Information,
+                               write.kind == RecordWrite::Kind::Delete
+                                   ? u"已放弃删除，记录没有删除"_qs
+                                   : u"已放弃保存，输入的内容仍在屏幕上，可以再保存"_qs,
+                               {}};
+                    break;
+                }
+                failure = {kind == SaveFailure::Other ? NoticeIcon::Warning : NoticeIcon::Information,
+                           SaveFailureText(e, write.kind),
+                           {}};
+                break;
+            }
         }
     }
+    // Told once the wait has ended and no transaction is open.
+    if (!failure.text.isEmpty()) notify(failure);
+    return out;
 }
 
 // The check step (the screen's events, no transaction), then the store step (one transaction, no events).

@@ -41,6 +41,18 @@ struct RecordRights {
     static RecordRights of(const Rights& rights);
 };
 
+// How the screen shows a wait on the database and lets the operator give it up (set by the bar; plain
+// callbacks, so that core touches no widget). `started` and `ended` enclose a step that may wait: the store
+// step of a save or a delete, the reading of the list. When another PC holds the lock a save or delete needs,
+// the store step tries again in short steps for as long as the connection would have waited at once, and
+// between two of them, with no transaction open, asks `keepWaiting`; false gives the wait up and leaves the
+// screen as it was, with everything typed. Without `keepWaiting` the lock is waited for in one go.
+struct NavigatorWaiting {
+    std::function<void()> started;
+    std::function<void()> ended;
+    std::function<bool()> keepWaiting;
+};
+
 // What the bar hands the record query list, and what comes back when the operator confirms.
 struct NavigatorQuery {
     WhereClause Cur_WHERE;
@@ -136,6 +148,7 @@ public:
     std::function<bool()> confirmDelete;
     // Called after every change of the buttons' states or captions.
     std::function<void()> stateChanged;
+    NavigatorWaiting waiting;
 
 private:
     // Raises an event; never while a transaction is open, so that no handler can keep the database locked.

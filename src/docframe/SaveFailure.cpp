@@ -23,6 +23,12 @@ SaveFailure ClassifySaveFailure(const DbError& e) {
     return SaveFailure::Other;
 }
 
+bool IsLockWait(const DbError& e) {
+    if (e.code() == u"55P03"_qs) return true;
+    return e.kind() == DbError::Kind::Busy && e.code() != u"57014"_qs && e.code() != u"40001"_qs &&
+           e.code() != u"40P01"_qs && e.code() != u"53300"_qs;
+}
+
 QString SaveFailureText(const DbError& e, RecordWrite::Kind kind) {
     const bool deleting = kind == RecordWrite::Kind::Delete;
     const QString again = deleting ? u"请稍后再删除"_qs : u"请稍后再保存"_qs;

@@ -18,6 +18,9 @@ enum class SaveFailure {
 };
 
 SaveFailure ClassifySaveFailure(const DbError& error);
+// The write waited for another connection's lock until its wait ran out (SQLite busy, PostgreSQL lock
+// timeout): trying again may succeed as soon as the other is done. A statement timeout is not one.
+bool IsLockWait(const DbError& error);
 
 // The message of a failed store step, in the operator's words. Nothing typed is lost with any of them: the
 // screen stays in adding or editing.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "SalesScreen.h"
 #include "TestDatabase.h"
 #include "docframe/RecordNavigator.h"
@@ -95,6 +97,57 @@ TEST_F(TwoCopiesTest, ASaveWhileTheOtherHoldsTheLockKeepsTheTypedRecordAndSuccee
         EXPECT_EQ(remark(dh), u"刚输入的"_qs);
         EXPECT_EQ(count(u"Xs_xsdmx"_qs, dh), 2);
         db().exec(u"UPDATE Xs_xsd SET BZ = '原来'"_qs);
+    }
+}
+
+// With someone to ask (a screen), the lock is waited for in short steps with no transaction open in between:
+// the operator may give the wait up, keeping what was typed, or the save goes through once the other is done.
+TEST_F(TwoCopiesTest, WaitingForTheOtherInShortStepsCanBeGivenUpOrEndsWhenTheOtherIsDone) {
+    // Long enough for several steps (the fixture's 300 ms would be one).
+    if (usingPostgres()) db().exec(u"SET lock_timeout = '5s'"_qs);
+    const QString normalWait =
+        usingPostgres() ? u"SELECT current_setting('lock_timeout')"_qs : u"PRAGMA busy_timeout"_qs;
+    const QString before = db().scalar(normalWait).toString();
+    for (const bool giveUp : {true, false}) {
+        SCOPED_TRACE(giveUp ? "given up" : "the other finishes");
+        SalesScreen s(db());
+        s.nav.C_IniConFrm();
+        s.nav.press(B::Add);
+        const QString dh = PeekNumber(db(), u"XS"_qs);
+        s.typedRemark = u"刚输入的"_qs;
+        auto held = std::make_optional<Transaction>(*other);
+        other->exec(u"UPDATE SysFzBh SET BHZ = BHZ WHERE QZ = 'XS'"_qs);
+        int asked = 0;
+        bool inTransactionWhenAsked = false;
+        int waits = 0;
+        s.nav.waiting.started = [&] { ++waits; };
+        s.nav.waiting.ended = [&] { --waits; };
+        s.nav.waiting.keepWaiting = [&] {
+            inTransactionWhenAsked |= db().inTransaction();
+            if (++asked < 3) return true;
+            if (giveUp) return false;
+            held.reset();  // the other PC is done
+            return true;
+        };
+        NoticeRecorder notices;
+        s.nav.press(B::Add);
+        EXPECT_EQ(asked, 3);
+        EXPECT_FALSE(inTransactionWhenAsked);
+        EXPECT_EQ(waits, 0) << "every wait that started has ended";
+        EXPECT_EQ(db().scalar(normalWait).toString(), before) << "the connection waits as before again";
+        if (giveUp) {
+            EXPECT_EQ(notices.texts(), QStringList{u"已放弃保存，输入的内容仍在屏幕上，可以再保存"_qs});
+            EXPECT_EQ(s.nav.mode(), B::Mode::Adding);
+            EXPECT_EQ(s.typedRemark, u"刚输入的"_qs);
+            EXPECT_EQ(count(u"Xs_xsd"_qs, dh), 0);
+            EXPECT_EQ(PeekNumber(db(), u"XS"_qs), dh) << "no number was used up";
+            held.reset();
+            s.nav.press(B::Add);  // saved again once the other is done
+        } else {
+            EXPECT_TRUE(notices.texts().isEmpty()) << notices.texts().join(u" | "_qs).toStdString();
+        }
+        EXPECT_EQ(s.nav.mode(), B::Mode::Browsing);
+        EXPECT_EQ(remark(dh), u"刚输入的"_qs);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "docframe/ui/RecordQueryList.h"
+#include "docframe/ui/WaitIndicator.h"
 #include "store/Database.h"
 #include "store/Notice.h"
 #include "store/Twips.h"
@@ -35,6 +36,12 @@ RecordNavigatorBar::RecordNavigatorBar(Database& db, QWidget* parent) : QWidget(
     nav_.stateChanged = [this] { refresh(); };
     nav_.exitRequested = [this] { closeScreen(); };
     nav_.queryDialog = [this](const NavigatorQuery& q) { return runQueryList(q); };
+    // A wait on the database shows the hourglass after a moment; a wait for another PC's lock can be given
+    // up.
+    wait_ = new WaitIndicator(this);
+    nav_.waiting.started = [this] { wait_->started(); };
+    nav_.waiting.ended = [this] { wait_->ended(); };
+    nav_.waiting.keepWaiting = [this] { return wait_->keepWaiting(); };
     setMinimumHeight(kStripHeight);
     refresh();
 }

@@ -10,6 +10,7 @@ class QPushButton;
 namespace jinlv {
 
 class Database;
+class WaitIndicator;
 
 // The navigator bar at the foot of every record screen (objectName "ASDConFrmB1"): ten buttons "Command1(0)"
 // to "Command1(9)" over a RecordNavigator. The query button opens the record query list; the exit button
@@ -58,6 +59,7 @@ private:
     std::optional<NavigatorQueryChoice> runQueryList(const NavigatorQuery& query);
 
     RecordNavigator nav_;
+    WaitIndicator* wait_;
     std::array<QPushButton*, RecordNavigator::ButtonCount> buttons_{};
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +11,8 @@
 
 #include "docframe/ui/RecordNavigatorBar.h"
 #include "docframe/ui/RecordQueryList.h"
+#include "docframe/ui/WaitIndicator.h"
+#include "store/Transaction.h"
 #include "ui/ScreenFixture.h"
 
 namespace jinlv {
@@ -102,6 +105,58 @@ TEST_F(NavigatorBarTest, ADuplicateCodeIsToldAndTheInputStays) {
     EXPECT_EQ(messages(), QStringList{u"编号重复"_qs});
     EXPECT_EQ(screen.code->text(), u"K01"_qs);
     EXPECT_EQ(screen.button(B::Add)->text(), u"保存(&S)"_qs);
+}
+
+// Another PC holds the lock: the hourglass shows, the indicator offers "放弃", and giving up keeps the typed
+// record on the screen, still being added, with the cursor restored. Once the other is done, saving stores
+// it.
+TEST_F(NavigatorBarTest, ASaveWaitingForAnotherPcShowsTheHourglassAndCanBeGivenUp) {
+    CustomerScreen screen(db());
+    showActive(&screen);
+    screen.bar->C_IniConFrm();
+    auto other = fresh().openAnother();
+    screen.click(B::Add);
+    QTest::keyClicks(screen.code, u"K04"_qs);
+    {
+        Transaction held(*other);
+        other->exec(u"UPDATE JcxxKh SET KHMC = KHMC WHERE KHBH = 'K01'"_qs);
+        bool hourglass = false;
+        QString said;
+        modals.expect<WaitIndicator>([&](WaitIndicator* wait) {
+            hourglass =
+                QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            said = wait->findChild<QLabel*>(u"lblWait"_qs)->text();
+            QTest::mouseClick(wait->findChild<QPushButton*>(u"cmdGiveUp"_qs), Qt::LeftButton);
+        });
+        screen.click(B::Add);  // 保存
+        EXPECT_TRUE(hourglass);
+        EXPECT_EQ(said, u"数据库正被其他电脑使用，正在等待……"_qs);
+        EXPECT_EQ(messages(), QStringList{u"已放弃保存，输入的内容仍在屏幕上，可以再保存"_qs});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is restored";
+        EXPECT_EQ(screen.code->text(), u"K04"_qs);
+        EXPECT_FALSE(screen.code->isReadOnly());
+        EXPECT_EQ(screen.button(B::Add)->text(), u"保存(&S)"_qs);
+        EXPECT_EQ(count(u"SELECT COUNT(*) FROM JcxxKh WHERE KHBH = 'K04'"_qs), 0);
+    }
+    modals.clearTold();
+    screen.click(B::Add);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u" | "_qs).toStdString();
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM JcxxKh WHERE KHBH = 'K04'"_qs), 1);
+    EXPECT_EQ(screen.button(B::Add)->text(), u"添加(&A)"_qs);
+    EXPECT_EQ(modals.modalWindowsShown(), 1) << "no wait the second time";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A save the screen refuses never shows the hourglass and leaves no cursor behind.
+TEST_F(NavigatorBarTest, ARefusedSaveLeavesNoHourglass) {
+    CustomerScreen screen(db());
+    showActive(&screen);
+    screen.bar->C_IniConFrm();
+    screen.bar->events().SaveFields = [&] { screen.bar->navigator().refuseSave(); };
+    screen.click(B::Add);
+    screen.click(B::Add);
+    EXPECT_EQ(screen.button(B::Add)->text(), u"保存(&S)"_qs);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(NavigatorBarTest, ButtonsSpreadOverTheWidthOnlyAboveThreeThousandTwips) {
