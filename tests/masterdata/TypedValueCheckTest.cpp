@@ -40,7 +40,9 @@ TEST(TypedValueCheck, AmountsWithMoreThanANumberAreConfirmedUnreadableDatesRefus
         if (c.verdict == Verdict::Accepted) continue;
         EXPECT_TRUE(v.text.contains(u"销售价"_qs)) << "the message names the box";
         EXPECT_TRUE(v.text.contains(text)) << "and what was typed";
-        if (c.stored) EXPECT_TRUE(v.text.contains(u"将按 "_qs + QString::fromUtf16(c.stored) + u" 保存"_qs));
+        if (c.stored) {
+            EXPECT_TRUE(v.text.contains(u"将按 "_qs + QString::fromUtf16(c.stored) + u" 保存"_qs));
+        }
     }
     EXPECT_EQ(ReadTypedDate(u" 2024/3/1 "_qs), QDate(2024, 3, 1));
     EXPECT_FALSE(ReadTypedDate(u"2024/13/45"_qs).isValid());

@@ -105,7 +105,9 @@ TEST_F(PostingTest, AnEditReadBeforeAnApprovalOrAWithdrawalIsRefused) {
         const QString dh = u"XSV"_qs + QString::number(++n);
         addDocument(DocumentKind::Sale, dh, linesOf(1));
         ApprovalService service(db());
-        if (c.approvedFirst) ASSERT_TRUE(service.approve(DocumentKind::Sale, dh, u"System"_qs).ok());
+        if (c.approvedFirst) {
+            ASSERT_TRUE(service.approve(DocumentKind::Sale, dh, u"System"_qs).ok());
+        }
         RecordWrite write;
         write.kind = c.kind;
         write.table = u"Xs_xsd"_qs;

@@ -69,7 +69,9 @@ TEST_F(PostingTest, RebuildGivesTheLedgerThatApprovalBuilt) {
             if (fate == 0) continue;
             const Outcome approved = service.approve(kind, number, u"System"_qs);
             ASSERT_TRUE(approved.ok()) << number.toStdString() << " " << approved.text().toStdString();
-            if (fate == 1) ASSERT_TRUE(service.unapprove(kind, number, u"System"_qs).ok());
+            if (fate == 1) {
+                ASSERT_TRUE(service.unapprove(kind, number, u"System"_qs).ok());
+            }
         }
         const QStringList posted = openStockLedger(db());
         ASSERT_FALSE(posted.isEmpty());

@@ -50,7 +50,9 @@ TEST_F(UserAdministrationTest, NewGroupCopiesTheTemplateWithTheEditedGrid) {
     // The template itself is untouched.
     const auto admin = LoadGroupRights(db(), AdministratorGroupName());
     for (const auto& a : admin)
-        if (a.XTMC == u"销货单"_qs) EXPECT_EQ(a.SecSH, 1);
+        if (a.XTMC == u"销货单"_qs) {
+            EXPECT_EQ(a.SecSH, 1);
+        }
 }
 
 TEST_F(UserAdministrationTest, GroupNamesMustBeNewAndNotBlank) {

@@ -83,8 +83,9 @@ TEST_F(StoreTest, StatementErrorsAreToldByKind) {
     EXPECT_EQ(kindOf(u"INSERT INTO NoSuchTable (x) VALUES (1)"_qs), Kind::Statement);
     db().exec(u"CREATE TABLE ShortText (t VARCHAR(3) NOT NULL)"_qs);
     EXPECT_EQ(kindOf(u"INSERT INTO ShortText (t) VALUES (NULL)"_qs), Kind::Constraint);
-    if (db().engine() == Engine::Postgres)
+    if (db().engine() == Engine::Postgres) {
         EXPECT_EQ(kindOf(u"INSERT INTO ShortText (t) VALUES ('abcdef')"_qs), Kind::ValueTooLong);
+    }
 }
 
 }  // namespace

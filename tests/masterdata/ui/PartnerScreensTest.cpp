@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "docframe/ui/RecordNavigatorBar.h"
 #include "masterdata/ui/DateBox.h"
 #include "masterdata/ui/EmployeeScreen.h"
 #include "masterdata/ui/LookupCombo.h"
@@ -113,6 +114,22 @@ TEST_F(PartnerScreenTest, DeletingACustomerNamesItsDocuments) {
     ASSERT_EQ(questions().size(), 1);
     EXPECT_TRUE(questions()[0].contains(u"1 张单据"_qs)) << questions()[0].toStdString();
     EXPECT_EQ(count(u"SELECT count(*) FROM JcxxKh"_qs), 1);
+}
+
+// Opened by its registered name as the dispatcher opens it, the customer screen follows the rights of the
+// operator logged in: a clerk whose group may not add or delete customers can still edit them.
+TEST_F(PartnerScreenTest, OpenedByNameTheScreenFollowsTheOperatorsRights) {
+    logInWithRights(u"小李"_qs, u"店员"_qs, [](GroupRightsRow& row) {
+        if (row.XTMC == u"客户"_qs) row.SecAdd = row.SecDel = 0;
+    });
+    QWidget* customers = openScreen(u"frmJcxxKS"_qs, u"客户"_qs);
+    ASSERT_NE(customers, nullptr);
+    auto* bar = customers->findChild<RecordNavigatorBar*>(u"ASDConFrmB1"_qs);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->button(B::Add)->isEnabled());
+    EXPECT_TRUE(bar->button(B::Edit)->isEnabled());
+    EXPECT_FALSE(bar->button(B::Delete)->isEnabled());
+    EXPECT_TRUE(bar->button(B::Print)->isEnabled());
 }
 
 class EmployeeScreenTest : public test::ScreenTest {
