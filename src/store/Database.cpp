@@ -25,12 +25,6 @@ namespace {
 QAtomicInt connectionCounter;
 int sqliteBusyTimeoutMs = 5000;
 
-bool isSqliteFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return f.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
 QVariant bindable(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toPlainText(4);
     return v;

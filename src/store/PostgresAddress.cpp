@@ -51,10 +51,6 @@ const QStringList& knownOptions() {
     return names;
 }
 
-bool isSecretOption(const QString& name) {
-    return name == u"password"_qs || name == u"sslpassword"_qs;
-}
-
 [[noreturn]] void refuse(const QString& what, const QString& url) {
     throw DbError(DbError::Kind::BadUrl, u"%1：%2"_qs.arg(what, UrlWithoutPassword(url)));
 }
