@@ -1,6 +1,5 @@
 #include "posting/ui/AccountBookEmptyingDialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,10 +28,7 @@ AccountBookEmptyingDialog::AccountBookEmptyingDialog(Session& session, QWidget* 
     emptyEverything_ = new QRadioButton(tr("清理所有数据"), this);
     emptyEverything_->setObjectName(u"Option3"_qs);
     backupFile_ = MakeBackupLabel(this);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(u"ProgressBar1"_qs);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
+    progress_ = MakeProgressBar(this);
     start_ = new QPushButton(tr(" 重建系统"), this);
     start_->setObjectName(u"Command1"_qs);
     cancel_ = new QPushButton(tr("&C 取消"), this);
@@ -40,19 +36,12 @@ AccountBookEmptyingDialog::AccountBookEmptyingDialog(Session& session, QWidget* 
     connect(start_, &QPushButton::clicked, this, &AccountBookEmptyingDialog::empty);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeBackupButton(this, session, backupFile_));
-    buttons->addStretch();
-    buttons->addWidget(start_);
-    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice);
     layout->addWidget(keepMasterData_);
     layout->addWidget(keepOpeningStock_);
     layout->addWidget(emptyEverything_);
-    layout->addWidget(backupFile_);
-    layout->addWidget(progress_);
-    layout->addLayout(buttons);
+    AddBackupAndProgress(layout, this, session, backupFile_, progress_, {start_, cancel_});
 }
 
 void AccountBookEmptyingDialog::empty() {

@@ -1,6 +1,5 @@
 #include "posting/ui/LedgerRebuildDialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -21,10 +20,7 @@ LedgerRebuildDialog::LedgerRebuildDialog(Session& session, QWidget* parent)
     label_ = new QLabel(tr("修正数据前，请先将数据备份"), this);
     label_->setObjectName(u"Label1"_qs);
     backupFile_ = MakeBackupLabel(this);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(u"ProgressBar1"_qs);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
+    progress_ = MakeProgressBar(this);
     rebuild_ = new QPushButton(tr("开始修正"), this);
     rebuild_->setObjectName(u"Command1"_qs);
     tidy_ = new QPushButton(tr("清理零库存"), this);
@@ -35,17 +31,9 @@ LedgerRebuildDialog::LedgerRebuildDialog(Session& session, QWidget* parent)
     connect(tidy_, &QPushButton::clicked, this, &LedgerRebuildDialog::tidy);
     connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeBackupButton(this, session, backupFile_));
-    buttons->addStretch();
-    buttons->addWidget(rebuild_);
-    buttons->addWidget(tidy_);
-    buttons->addWidget(quit_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
-    layout->addWidget(backupFile_);
-    layout->addWidget(progress_);
-    layout->addLayout(buttons);
+    AddBackupAndProgress(layout, this, session, backupFile_, progress_, {rebuild_, tidy_, quit_});
 }
 
 void LedgerRebuildDialog::setBusy(bool busy) {

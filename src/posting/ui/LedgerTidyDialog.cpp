@@ -19,10 +19,7 @@ LedgerTidyDialog::LedgerTidyDialog(Session& session, QWidget* parent) : QDialog(
     question_ = new QLabel(tr("是否清理帐本，如果选择是，系统自动将数据为零的商品从帐本中删除?"), this);
     question_->setObjectName(u"Label1"_qs);
     question_->setWordWrap(true);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(u"ProgressBar1"_qs);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
+    progress_ = MakeProgressBar(this);
     progress_->hide();
     yes_ = new QPushButton(tr("&Y 是"), this);
     yes_->setObjectName(u"Command1"_qs);

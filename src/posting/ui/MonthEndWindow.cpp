@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,10 +40,7 @@ MonthEndWindow::MonthEndWindow(Session& session, QWidget* parent) : QWidget(pare
     frame->setEnabled(false);
 
     backupFile_ = MakeBackupLabel(this);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(u"ProgressBar1"_qs);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
+    progress_ = MakeProgressBar(this);
     confirm_ = new QPushButton(tr("&O 确认"), this);
     confirm_->setObjectName(u"Command1"_qs);
     cancel_ = new QPushButton(tr("&C 取消"), this);
@@ -52,17 +48,10 @@ MonthEndWindow::MonthEndWindow(Session& session, QWidget* parent) : QWidget(pare
     connect(confirm_, &QPushButton::clicked, this, &MonthEndWindow::closeMonth);
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeBackupButton(this, session, backupFile_));
-    buttons->addStretch();
-    buttons->addWidget(confirm_);
-    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note);
     layout->addWidget(frame);
-    layout->addWidget(backupFile_);
-    layout->addWidget(progress_);
-    layout->addLayout(buttons);
+    AddBackupAndProgress(layout, this, session, backupFile_, progress_, {confirm_, cancel_});
 }
 
 void MonthEndWindow::closeMonth() {

@@ -1,10 +1,12 @@
 #include "posting/ui/PeriodWindowSupport.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include "posting/BackupWriter.h"
 #include "shell/ui/MessageBoxes.h"
@@ -17,6 +19,14 @@ ClosingProgress ProgressInto(QProgressBar* bar) {
         bar->setValue(percent);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+}
+
+QProgressBar* MakeProgressBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(u"ProgressBar1"_qs);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    return bar;
 }
 
 QLabel* MakeBackupLabel(QWidget* parent) {
@@ -43,6 +53,17 @@ QPushButton* MakeBackupButton(QWidget* parent, Session& session, QLabel* fileLab
         ShowMessage(parent, NoticeIcon::Information, BackupDoneText(writer.file()));
     });
     return button;
+}
+
+void AddBackupAndProgress(QVBoxLayout* layout, QWidget* window, Session& session, QLabel* backupFile,
+                          QProgressBar* progress, std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(MakeBackupButton(window, session, backupFile));
+    row->addStretch();
+    for (QPushButton* button : buttons) row->addWidget(button);
+    layout->addWidget(backupFile);
+    layout->addWidget(progress);
+    layout->addLayout(row);
 }
 
 bool BackUpBeforeWork(QWidget* parent, Session& session, const QString& reason, QLabel* fileLabel) {

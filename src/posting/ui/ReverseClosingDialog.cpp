@@ -1,6 +1,5 @@
 #include "posting/ui/ReverseClosingDialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -20,10 +19,7 @@ ReverseClosingDialog::ReverseClosingDialog(Session& session, QWidget* parent)
     label_ = new QLabel(tr("反结数据前，请先将数据备份"), this);
     label_->setObjectName(u"Label1"_qs);
     backupFile_ = MakeBackupLabel(this);
-    progress_ = new QProgressBar(this);
-    progress_->setObjectName(u"ProgressBar1"_qs);
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
+    progress_ = MakeProgressBar(this);
     start_ = new QPushButton(tr("开始反结帐"), this);
     start_->setObjectName(u"Command1"_qs);
     quit_ = new QPushButton(tr("退出"), this);
@@ -31,16 +27,9 @@ ReverseClosingDialog::ReverseClosingDialog(Session& session, QWidget* parent)
     connect(start_, &QPushButton::clicked, this, &ReverseClosingDialog::reverse);
     connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(MakeBackupButton(this, session, backupFile_));
-    buttons->addStretch();
-    buttons->addWidget(start_);
-    buttons->addWidget(quit_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
-    layout->addWidget(backupFile_);
-    layout->addWidget(progress_);
-    layout->addLayout(buttons);
+    AddBackupAndProgress(layout, this, session, backupFile_, progress_, {start_, quit_});
 }
 
 void ReverseClosingDialog::reverse() {
