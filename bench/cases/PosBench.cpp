@@ -4,36 +4,20 @@
 
 #include <QDate>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "ShopGenerator.h"
+#include "CounterShop.h"
 #include "pos/PosCatalogue.h"
 #include "pos/PosReceipt.h"
 #include "pos/ReceiptCompletion.h"
 #include "store/Database.h"
-#include "store/DeliveredDatabase.h"
 #include "store/OpenPeriod.h"
 
 namespace {
 
 using namespace jinlv;
 
-Database& CounterShop() {
-    static QTemporaryDir dir;
-    static std::unique_ptr<Database> db = [] {
-        auto d = Database::open(u"sqlite:"_qs + dir.path() + u"/LanxDb.db"_qs, Database::OpenMode::Create);
-        CreateDeliveredDatabase(*d);
-        bench::ShopSize size;
-        size.styles = 20000;
-        size.documents = 2000;
-        size.lines = 20000;
-        bench::GenerateShop(*d, size);
-        d->exec(u"ANALYZE"_qs);
-        return d;
-    }();
-    return *db;
-}
+using bench::CounterShop;
 
 QString styleCode(Database& db, int i) {
     return db.scalar(u"SELECT PartNumber FROM BOMPM ORDER BY PartNumber LIMIT 1 OFFSET ?"_qs, {i}).toString();

@@ -6,10 +6,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "ShopGenerator.h"
+#include "CounterShop.h"
 #include "pos/PosCatalogue.h"
 #include "pos/PosReceipt.h"
 #include "pos/ui/TillWindow.h"
@@ -22,20 +21,8 @@ namespace {
 using namespace jinlv;
 
 Session& counterSession() {
-    static QTemporaryDir dir;
-    static std::unique_ptr<Database> db = [] {
-        auto d = Database::open(u"sqlite:"_qs + dir.path() + u"/LanxDb.db"_qs, Database::OpenMode::Create);
-        CreateDeliveredDatabase(*d);
-        bench::ShopSize size;
-        size.styles = 20000;
-        size.documents = 2000;
-        size.lines = 20000;
-        bench::GenerateShop(*d, size);
-        d->exec(u"ANALYZE"_qs);
-        return d;
-    }();
     static Session session = [] {
-        Session s(*db, DefaultStartOptions(dir.path()));
+        Session s(bench::CounterShop(), DefaultStartOptions(bench::CounterShopFolder()));
         s.context.LoggedIn = true;
         s.context.OperatorName = u"System"_qs;
         LoadLoginContext(s);
