@@ -20,7 +20,8 @@ QTemporaryDir& folder() {
 
 Database& CounterShop() {
     static std::unique_ptr<Database> db = [] {
-        auto d = Database::open(u"sqlite:"_qs + folder().path() + u"/LanxDb.db"_qs, Database::OpenMode::Create);
+        auto d =
+            Database::open(u"sqlite:"_qs + folder().path() + u"/LanxDb.db"_qs, Database::OpenMode::Create);
         CreateDeliveredDatabase(*d);
         ShopSize size;
         size.styles = 20000;
