@@ -8,6 +8,7 @@
 
 #include "posting/AccountBookEmptying.h"
 #include "posting/ui/PeriodWindowSupport.h"
+#include "posting/ui/PeriodWorkState.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Session.h"
 
@@ -50,23 +51,15 @@ void AccountBookEmptyingDialog::empty() {
                         : emptyEverything_->isChecked() ? Level::EmptyEverything
                                                         : Level::KeepMasterData;
     if (!AskYesNo(this, AccountBookEmptying::question(level))) return;
-    start_->setEnabled(false);
-    cancel_->setEnabled(false);
+    PeriodWorkState state(progress_, {start_, cancel_});
+    state.begin();
     if (!BackUpBeforeWork(this, session_, u"重建系统前"_qs, backupFile_)) {
-        start_->setEnabled(true);
-        cancel_->setEnabled(true);
+        state.restore();
         return;
     }
     AccountBookEmptying emptying(session_.db());
     emptying.setProgress(ProgressInto(progress_));
-    const Outcome o = emptying.run(level);
-    if (!o) {
-        progress_->setValue(0);
-        start_->setEnabled(true);
-        cancel_->setEnabled(true);
-        ShowMessage(this, o.icon(), o.text());
-        return;
-    }
+    if (!state.finished(this, emptying.run(level))) return;
     LoadSystemParameters(session_.context, session_.systemRows);
     accept();
 }

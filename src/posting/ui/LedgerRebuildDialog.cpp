@@ -8,7 +8,7 @@
 #include "posting/LedgerRebuild.h"
 #include "posting/LedgerTidy.h"
 #include "posting/ui/PeriodWindowSupport.h"
-#include "shell/ui/MessageBoxes.h"
+#include "posting/ui/PeriodWorkState.h"
 #include "store/Session.h"
 
 namespace jinlv {
@@ -36,49 +36,24 @@ LedgerRebuildDialog::LedgerRebuildDialog(Session& session, QWidget* parent)
     AddBackupAndProgress(layout, this, session, backupFile_, progress_, {rebuild_, tidy_, quit_});
 }
 
-void LedgerRebuildDialog::setBusy(bool busy) {
-    rebuild_->setEnabled(!busy);
-    tidy_->setEnabled(!busy);
-    quit_->setEnabled(!busy);
-}
-
 void LedgerRebuildDialog::rebuild() {
-    const QString before = label_->text();
-    label_->setText(tr("开始修正 ......"));
-    setBusy(true);
+    PeriodWorkState state(progress_, {rebuild_, tidy_, quit_}, label_);
+    state.begin(tr("开始修正 ......"));
     if (!BackUpBeforeWork(this, session_, u"数据修正前"_qs, backupFile_)) {
-        label_->setText(before);
-        setBusy(false);
+        state.restore();
         return;
     }
     LedgerRebuild rebuild(session_.db());
     rebuild.setProgress(ProgressInto(progress_));
-    const Outcome o = rebuild.run();
-    if (!o) {
-        label_->setText(before);
-        progress_->setValue(0);
-        setBusy(false);
-        ShowMessage(this, o.icon(), o.text());
-        return;
-    }
-    accept();
+    if (state.finished(this, rebuild.run())) accept();
 }
 
 void LedgerRebuildDialog::tidy() {
-    const QString before = label_->text();
-    label_->setText(tr("帐本正在清理中........"));
-    setBusy(true);
+    PeriodWorkState state(progress_, {rebuild_, tidy_, quit_}, label_);
+    state.begin(tr("帐本正在清理中........"));
     LedgerTidy tidy(session_.db());
     tidy.setProgress(ProgressInto(progress_));
-    const Outcome o = tidy.run();
-    if (!o) {
-        label_->setText(before);
-        progress_->setValue(0);
-        setBusy(false);
-        ShowMessage(this, o.icon(), o.text());
-        return;
-    }
-    accept();
+    if (state.finished(this, tidy.run())) accept();
 }
 
 }  // namespace jinlv

@@ -19,7 +19,6 @@ public:
 private:
     void rebuild();
     void tidy();
-    void setBusy(bool busy);
 
     Session& session_;
     QLabel* label_;

@@ -13,6 +13,7 @@
 #include "posting/MonthEndClosing.h"
 #include "posting/ui/LedgerTidyDialog.h"
 #include "posting/ui/PeriodWindowSupport.h"
+#include "posting/ui/PeriodWorkState.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Session.h"
 
@@ -57,23 +58,15 @@ MonthEndWindow::MonthEndWindow(Session& session, QWidget* parent) : QWidget(pare
 void MonthEndWindow::closeMonth() {
     // What the operator sees is what is closed: another PC may have moved the period meanwhile.
     const int shown = session_.context.PeriodYear.toInt() * 100 + session_.context.PeriodMonth;
-    confirm_->setEnabled(false);
-    cancel_->setEnabled(false);
+    PeriodWorkState state(progress_, {confirm_, cancel_});
+    state.begin();
     if (!BackUpBeforeWork(this, session_, u"月结前"_qs, backupFile_)) {
-        confirm_->setEnabled(true);
-        cancel_->setEnabled(true);
+        state.restore();
         return;
     }
     MonthEndClosing closing(session_.db());
     closing.setProgress(ProgressInto(progress_));
-    const Outcome o = closing.run(shown);
-    if (!o) {
-        progress_->setValue(0);
-        confirm_->setEnabled(true);
-        cancel_->setEnabled(true);
-        ShowMessage(this, o.icon(), o.text());
-        return;
-    }
+    if (!state.finished(this, closing.run(shown))) return;
     LoadSystemParameters(session_.context, session_.systemRows);
     period_->Brush();
     {

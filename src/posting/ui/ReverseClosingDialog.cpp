@@ -7,7 +7,7 @@
 
 #include "posting/ReverseClosing.h"
 #include "posting/ui/PeriodWindowSupport.h"
-#include "shell/ui/MessageBoxes.h"
+#include "posting/ui/PeriodWorkState.h"
 #include "store/Session.h"
 
 namespace jinlv {
@@ -34,24 +34,15 @@ ReverseClosingDialog::ReverseClosingDialog(Session& session, QWidget* parent)
 
 void ReverseClosingDialog::reverse() {
     const int shown = session_.context.PeriodYear.toInt() * 100 + session_.context.PeriodMonth;
-    const QString before = label_->text();
-    label_->setText(tr("开始修正 ......"));
-    start_->setEnabled(false);
+    PeriodWorkState state(progress_, {start_}, label_);
+    state.begin(tr("开始修正 ......"));
     if (!BackUpBeforeWork(this, session_, u"反结帐前"_qs, backupFile_)) {
-        label_->setText(before);
-        start_->setEnabled(true);
+        state.restore();
         return;
     }
     ReverseClosing reverse(session_.db());
     reverse.setProgress(ProgressInto(progress_));
-    const Outcome o = reverse.run(shown);
-    if (!o) {
-        label_->setText(before);
-        progress_->setValue(0);
-        start_->setEnabled(true);
-        ShowMessage(this, o.icon(), o.text());
-        return;
-    }
+    if (!state.finished(this, reverse.run(shown))) return;
     LoadSystemParameters(session_.context, session_.systemRows);
     accept();
 }

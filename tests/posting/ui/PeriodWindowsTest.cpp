@@ -145,6 +145,33 @@ TEST_F(PeriodWindowsTest, RebuildWindowRebuildsOrTidiesAndTheBackupIsOneClick) {
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz"_qs).toInt(), 1);
 }
 
+// A refused or failed operation leaves its window as it was: caption, bar at 0, buttons usable again.
+TEST_F(PeriodWindowsTest, AFailedOperationLeavesTheWindowAsItWas) {
+    ReverseClosingDialog reverse(session());
+    auto other = fresh().openAnother();
+    ASSERT_TRUE(MonthEndClosing(*other).run());
+    click(&reverse, u"Command1"_qs);
+    EXPECT_NE(reverse.result(), QDialog::Accepted);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains(u"202701"_qs));
+    EXPECT_EQ(child<QLabel>(&reverse, u"Label1"_qs)->text(), u"反结数据前，请先将数据备份"_qs);
+    EXPECT_EQ(child<QProgressBar>(&reverse, u"ProgressBar1"_qs)->value(), 0);
+    EXPECT_TRUE(child<QPushButton>(&reverse, u"Command1"_qs)->isEnabled());
+    EXPECT_EQ(openPeriod(), 202701);
+
+    LedgerRebuildDialog rebuild(session());
+    db().exec(u"DROP TABLE Kc_Kczz"_qs);
+    const qsizetype shown = messages().size();
+    click(&rebuild, u"Command3"_qs);
+    EXPECT_NE(rebuild.result(), QDialog::Accepted);
+    ASSERT_EQ(messages().size(), shown + 1);
+    EXPECT_TRUE(messages().last().startsWith(u"帐本没有清理，数据保持原样"_qs));
+    EXPECT_EQ(child<QLabel>(&rebuild, u"Label1"_qs)->text(), u"修正数据前，请先将数据备份"_qs);
+    EXPECT_EQ(child<QProgressBar>(&rebuild, u"ProgressBar1"_qs)->value(), 0);
+    for (const QString& name : {u"Command1"_qs, u"Command2"_qs, u"Command3"_qs})
+        EXPECT_TRUE(child<QPushButton>(&rebuild, name)->isEnabled()) << name.toStdString();
+}
+
 TEST_F(PeriodWindowsTest, TheBookMenuAndTheDesktopOpenThePeriodWindows) {
     ScreenRegistry registry;
     RegisterPostingScreens(registry);
