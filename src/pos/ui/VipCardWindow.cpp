@@ -202,32 +202,29 @@ void VipCardWindow::navigate(int button) {
     if (button == 3) buttons_[2]->setEnabled(false), buttons_[3]->setEnabled(false);
 }
 
-void VipCardWindow::add() {
-    const VipCard card = fields();
+bool VipCardWindow::written(const std::function<Outcome()>& write) {
     try {
-        if (Outcome o = cards_.add(card); !o) {
+        if (Outcome o = write(); !o) {
             ShowMessage(this, o.icon(), o.text());
-            return;
+            return false;
         }
     } catch (const DbError& e) {
         ShowMessage(this, NoticeIcon::Critical, e.fullText());
-        return;
+        return false;
     }
+    return true;
+}
+
+void VipCardWindow::add() {
+    const VipCard card = fields();
+    if (!written([&] { return cards_.add(card); })) return;
     reload();
     emptyFields(true);
 }
 
 void VipCardWindow::change() {
     const VipCard card = fields();
-    try {
-        if (Outcome o = cards_.change(card); !o) {
-            ShowMessage(this, o.icon(), o.text());
-            return;
-        }
-    } catch (const DbError& e) {
-        ShowMessage(this, NoticeIcon::Critical, e.fullText());
-        return;
-    }
+    if (!written([&] { return cards_.change(card); })) return;
     reload();
     for (int r = 0; r < list_.size(); ++r)
         if (list_[r].Card.trimmed() == card.Card.trimmed().left(VipCards::limit(u"Card"_qs))) selectRow(r);
@@ -236,12 +233,11 @@ void VipCardWindow::change() {
 void VipCardWindow::remove() {
     const int row = grid_->currentRow();
     if (row < 0 || row >= list_.size()) return;
-    try {
-        cards_.remove(list_[row].Card);
-    } catch (const DbError& e) {
-        ShowMessage(this, NoticeIcon::Critical, e.fullText());
+    if (!written([&] {
+            cards_.remove(list_[row].Card);
+            return Outcome::done();
+        }))
         return;
-    }
     reload();
     emptyFields(false);
     if (!list_.isEmpty()) {

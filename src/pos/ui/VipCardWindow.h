@@ -2,6 +2,7 @@
 
 #include <QVector>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "pos/VipCards.h"
@@ -41,6 +42,9 @@ private:
     void emptyFields(bool keepCard);
     VipCard fields() const;
     void showCard(const VipCard& card);
+    // Runs a write of the register; a refusal or a failure of the store is shown. Returns whether it was
+    // written.
+    bool written(const std::function<Outcome()>& write);
     void add();
     void change();
     void remove();

@@ -57,6 +57,26 @@ TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneB
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM XSPOS_Card"_qs).toInt(), 3);
 }
 
+// A write the store fails is shown as an error; the list and the typed fields stay as they were.
+TEST_F(VipCardWindowTest, AFailingStoreIsShownAndLeavesListAndFieldsAlone) {
+    VipCardWindow w(session());
+    auto* grid = w.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+    w.selectRow(0);
+    box(&w, 1)->setText(u"E5"_qs);
+    box(&w, 2)->setText(u"戊"_qs);
+    db().exec(u"DROP TABLE XSPOS_Card"_qs);
+    for (int b : {4, 5, 6}) {  // (&A)增加, (&E)修改, (&D)删除
+        SCOPED_TRACE(b);
+        modals.clearTold();
+        QTest::mouseClick(button(&w, b), Qt::LeftButton);
+        ASSERT_EQ(modals.told().size(), 1);
+        EXPECT_EQ(modals.told().first().icon, NoticeIcon::Critical);
+        EXPECT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(box(&w, 1)->text(), u"E5"_qs);
+        EXPECT_EQ(box(&w, 2)->text(), u"戊"_qs);
+    }
+}
+
 TEST_F(VipCardWindowTest, ButtonsFollowTheRightsOfTheCardRegister) {
     {
         VipCardWindow w(session());
