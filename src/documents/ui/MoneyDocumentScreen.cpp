@@ -7,11 +7,9 @@
 
 #include "docframe/AccountPeriods.h"
 #include "docframe/ui/DateField.h"
-#include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/DocumentScreenSupport.h"
-#include "masterdata/ui/CustomerPicker.h"
+#include "masterdata/ui/CodePicker.h"
 #include "masterdata/ui/EmployeePicker.h"
-#include "masterdata/ui/SupplierPicker.h"
 #include "store/CommonRoutines.h"
 #include "store/Session.h"
 
@@ -33,27 +31,19 @@ QLineEdit* box(QWidget* parent, const QString& objectName) {
 }  // namespace
 
 MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSetup& setup, QWidget* parent)
-    : RecordScreen(session, frameSetup(setup), parent), setup_(setup) {
+    : DocumentScreen(session, frameSetup(setup),
+                     {setup.kind, setup.rightsFunction, setup.unapprovedWhere, setup.approvedWhere}, false,
+                     parent),
+      setup_(setup) {
     setObjectName(setup.objectName);
     setWindowTitle(setup.title);
     const bool receipt = setup.kind == DocumentKind::CustomerReceipt;
     Database& db = session.db();
 
     QWidget* b = body();
-    toolBar_ = new DocumentListToolBar(false, b);
-    if (receipt) {
-        auto* p = new CustomerPicker(db, b);
-        p->setObjectName(u"UC_KH1"_qs);
-        connect(p, &CustomerPicker::ShowKH, this,
-                [this] { partnerName_->setText(partner_->Rs_Frm().text(u"KHMC"_qs)); });
-        partner_ = p;
-    } else {
-        auto* p = new SupplierPicker(db, b);
-        p->setObjectName(u"UC_KS1"_qs);
-        connect(p, &SupplierPicker::ShowKS, this,
-                [this] { partnerName_->setText(partner_->Rs_Frm().text(u"CSMC"_qs)); });
-        partner_ = p;
-    }
+    addPartnerPicker(receipt, [this, receipt] {
+        partnerName_->setText(partner()->Rs_Frm().text(receipt ? u"KHMC"_qs : u"CSMC"_qs));
+    });
     partnerName_ = new QLabel(b);
     partnerName_->setObjectName(u"Lkhmc"_qs);
     partnerName_->setFrameShape(QFrame::Box);
@@ -78,7 +68,7 @@ MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSe
         grid->addWidget(w, row, 2, 1, span);
         ++row;
     };
-    line(setup.partnerCaption, setup.partnerLabel, partner_);
+    line(setup.partnerCaption, setup.partnerLabel, partner());
     line(QString(), setup.nameLabel, partnerName_);
     line(setup.summaryCaption, tr("摘    要"), summary_);
     line(QString(), setup.referenceLabel, reference_);
@@ -92,11 +82,7 @@ MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSe
     grid->addWidget(approvedBy_, row, 3);
     auto* layout = new QVBoxLayout(b);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    top->addWidget(toolBar_, 1);
-    number_ = NewBannerNumber(b);
-    top->addWidget(number_);
-    layout->addLayout(top);
+    addToolBarRow(layout);
     layout->addLayout(grid);
 
     navigator().setStr_Where(setup.unapprovedWhere);
@@ -106,50 +92,6 @@ MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSe
         const int cur = navigator().UCPageCur(), sum = navigator().UCPageSum();
         ShowPosition(positionLabel(), cur - 1, sum - 1);
     };
-    connect(toolBar_, &DocumentListToolBar::command, this, [this](const QString& key) {
-        if (key == u"WHDJ"_qs) showList(false);
-        if (key == u"YHDJ"_qs) showList(true);
-        if (key == u"SH"_qs) approveCurrent();
-        if (key == u"TD"_qs) unapproveCurrent();
-        if (key == u"Exit"_qs) CloseScreen(this);
-    });
-}
-
-void MoneyDocumentScreen::showList(bool approved) {
-    approvedList_ = approved;
-    navigator().setStr_Where(approved ? setup_.approvedWhere : setup_.unapprovedWhere);
-    navigator().C_NOEDIT(approved);
-    toolBar_->showList(approved);
-    bar()->C_IniConFrm();
-}
-
-void MoneyDocumentScreen::reload() {
-    showList(approvedList_);
-}
-
-void MoneyDocumentScreen::approveCurrent() {
-    ApproveFromScreen(session(), setup_.kind, setup_.rightsFunction, navigator(), true, [this] { reload(); });
-}
-
-void MoneyDocumentScreen::unapproveCurrent() {
-    ApproveFromScreen(session(), setup_.kind, setup_.rightsFunction, navigator(), false,
-                      [this] { reload(); });
-}
-
-QString MoneyDocumentScreen::partnerCode() const {
-    if (auto* c = qobject_cast<CustomerPicker*>(partner_)) return c->UCKH();
-    return static_cast<SupplierPicker*>(partner_)->UCKS();
-}
-
-void MoneyDocumentScreen::setPartnerCode(const QString& code) {
-    if (auto* c = qobject_cast<CustomerPicker*>(partner_))
-        c->setUCKH(code);
-    else
-        static_cast<SupplierPicker*>(partner_)->setUCKS(code);
-}
-
-void MoneyDocumentScreen::showNumber(const QString& number) {
-    number_->setText(tr("№:") + number);
 }
 
 void MoneyDocumentScreen::showFields() {
@@ -183,10 +125,7 @@ void MoneyDocumentScreen::setEditable(bool on) {
     for (QLineEdit* e : {summary_, reference_, amount_, business_}) e->setReadOnly(!on);
     date_->setC_MASKEdit_BO(on);
     employee_->setUClook(!on);
-    if (auto* c = qobject_cast<CustomerPicker*>(partner_))
-        c->setUClook(!on);
-    else
-        static_cast<SupplierPicker*>(partner_)->setUClook(!on);
+    setPartnerLocked(!on);
     if (on) {
         enteredBy_->setText(session().context.OperatorName);
         approvedBy_->clear();

@@ -1,35 +1,26 @@
 #pragma once
 
-#include "docframe/ui/RecordScreen.h"
 #include "documents/MoneyDocumentFields.h"
 #include "documents/MoneyDocumentSetup.h"
+#include "documents/ui/DocumentScreen.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace jinlv {
 
-class CodePicker;
 class DateField;
-class DocumentListToolBar;
 class EmployeePicker;
 
 // The receipt (FrmXs_Skd, "收款单") and the payment (FrmCg_Fkd, "付款单"): one row of FzCw_Pzk each, with the
 // partner, the amount, a summary, two free reference numbers, the date and the handling employee; the
 // toolbar switches between the unapproved and the approved list, approves ("审核") and un-approves ("退单").
-class MoneyDocumentScreen : public RecordScreen {
+class MoneyDocumentScreen : public DocumentScreen {
     Q_OBJECT
 public:
     MoneyDocumentScreen(Session& session, const MoneyDocumentSetup& setup, QWidget* parent = nullptr);
 
     const MoneyDocumentSetup& setup() const { return setup_; }
-    DocumentListToolBar* toolBar() const { return toolBar_; }
-
-    // WHDJ / YHDJ: the unapproved (editable) or the approved (read-only) list.
-    void showList(bool approved);
-    // SH / TD.
-    void approveCurrent();
-    void unapproveCurrent();
 
 protected:
     void showFields() override;
@@ -40,16 +31,8 @@ protected:
 
 private:
     MoneyDocumentInput input(bool adding) const;
-    QString partnerCode() const;
-    void setPartnerCode(const QString& code);
-    void showNumber(const QString& number);
-    void reload();
 
     MoneyDocumentSetup setup_;
-    bool approvedList_ = false;
-    DocumentListToolBar* toolBar_;
-    QLabel* number_;  // the number beside the banner
-    CodePicker* partner_;
     QLabel* partnerName_;       // Lkhmc
     QLineEdit* summary_;        // Text4
     QLineEdit* reference_;      // Text7

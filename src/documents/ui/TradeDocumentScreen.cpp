@@ -12,13 +12,11 @@
 #include "docframe/StoredLine.h"
 #include "docframe/ui/DateField.h"
 #include "docframe/ui/SizeMatrixGrid.h"
-#include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/DocumentScreenSupport.h"
 #include "masterdata/ui/BoxRules.h"
-#include "masterdata/ui/CustomerPicker.h"
+#include "masterdata/ui/CodePicker.h"
 #include "masterdata/ui/EmployeePicker.h"
 #include "masterdata/ui/GoodsCatalogueDialog.h"
-#include "masterdata/ui/SupplierPicker.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
 #include "store/Session.h"
@@ -39,28 +37,21 @@ bool isPurchase(const TradeDocumentSetup& s) {
 }  // namespace
 
 TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSetup& setup, QWidget* parent)
-    : RecordScreen(session, frameSetup(setup), parent), setup_(setup), bannerTitle_(setup.bannerAtLoad) {
+    : DocumentScreen(session, frameSetup(setup),
+                     {setup.kind, setup.rightsFunction, setup.unapprovedWhere, setup.approvedWhere}, true,
+                     parent),
+      setup_(setup),
+      bannerTitle_(setup.bannerAtLoad) {
     setObjectName(setup.objectName);
     setWindowTitle(setup.windowTitle);
     setProperty("openMaximized", true);
     Database& db = session.db();
     QWidget* b = body();
 
-    toolBar_ = new DocumentListToolBar(true, b);
     reference_ = new QLineEdit(b);
     reference_->setObjectName(u"Text7"_qs);
     BoxRules::CutOnLeave(reference_, kReferenceLength);
-    if (isPurchase(setup)) {
-        auto* p = new SupplierPicker(db, b);
-        p->setObjectName(u"UC_KS1"_qs);
-        connect(p, &SupplierPicker::ShowKS, this, &TradeDocumentScreen::partnerChosen);
-        partner_ = p;
-    } else {
-        auto* p = new CustomerPicker(db, b);
-        p->setObjectName(u"UC_KH1"_qs);
-        connect(p, &CustomerPicker::ShowKH, this, &TradeDocumentScreen::partnerChosen);
-        partner_ = p;
-    }
+    addPartnerPicker(!isPurchase(setup), [this] { partnerChosen(); });
     partnerName_ = new QLineEdit(b);
     partnerName_->setObjectName(u"Text9"_qs);
     partnerName_->setReadOnly(true);
@@ -99,7 +90,7 @@ TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSe
     header->addWidget(new QLabel(setup.referenceLabel, b), 0, 0);
     header->addWidget(reference_, 0, 1);
     header->addWidget(new QLabel(setup.partnerLabel, b), 0, 2);
-    header->addWidget(partner_, 0, 3);
+    header->addWidget(partner(), 0, 3);
     header->addWidget(new QLabel(setup.partnerNameLabel, b), 0, 4);
     header->addWidget(partnerName_, 0, 5);
     header->addWidget(new QLabel(tr("开票日期"), b), 1, 0);
@@ -116,11 +107,7 @@ TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSe
     people->addStretch(1);
     auto* layout = new QVBoxLayout(b);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QHBoxLayout;
-    top->addWidget(toolBar_, 1);
-    number_ = NewBannerNumber(b);
-    top->addWidget(number_);
-    layout->addLayout(top);
+    addToolBarRow(layout);
     layout->addLayout(header);
     layout->addWidget(grid_, 1);
     layout->addLayout(people);
@@ -138,54 +125,25 @@ TradeDocumentScreen::TradeDocumentScreen(Session& session, const TradeDocumentSe
         if (!isPurchase(setup_))
             ShowPosition(positionLabel(), navigator().UCPageCur() - 1, navigator().UCPageSum() - 1);
     };
-    connect(toolBar_, &DocumentListToolBar::command, this, [this](const QString& key) {
-        if (key == u"WHDJ"_qs) showList(false);
-        if (key == u"YHDJ"_qs) showList(true);
-        if (key == u"SH"_qs) approveCurrent();
-        if (key == u"TD"_qs) unapproveCurrent();
-        if (key == u"LM"_qs) grid_->showColumnSettings();
-        if (key == u"CS"_qs) grid_->showParameters();
-        if (key == u"Exit"_qs) CloseScreen(this);
-    });
+}
+
+void TradeDocumentScreen::command(const QString& key) {
+    if (key == u"LM"_qs) grid_->showColumnSettings();
+    if (key == u"CS"_qs) grid_->showParameters();
+    DocumentScreen::command(key);
 }
 
 void TradeDocumentScreen::showList(bool approved) {
-    approvedList_ = approved;
     if (!setup_.bannerAfterSwitch.isEmpty()) bannerTitle_ = setup_.bannerAfterSwitch;
     grid_->setUp(session().db(), setup_.code, SizeMatrixOptions::from(session().context),
                  session().sizeGroups);
-    navigator().setStr_Where(approved ? setup_.approvedWhere : setup_.unapprovedWhere);
-    navigator().C_NOEDIT(approved);
-    toolBar_->showList(approved);
-    bar()->C_IniConFrm();
+    DocumentScreen::showList(approved);
     ShowBannerTitle(this, bannerTitle_);
 }
 
-void TradeDocumentScreen::approveCurrent() {
-    ApproveFromScreen(session(), setup_.kind, setup_.rightsFunction, navigator(), true,
-                      [this] { showList(approvedList_); });
-}
-
-void TradeDocumentScreen::unapproveCurrent() {
-    ApproveFromScreen(session(), setup_.kind, setup_.rightsFunction, navigator(), false,
-                      [this] { showList(approvedList_); });
-}
-
-QString TradeDocumentScreen::partnerCode() const {
-    if (auto* c = qobject_cast<CustomerPicker*>(partner_)) return c->UCKH();
-    return static_cast<SupplierPicker*>(partner_)->UCKS();
-}
-
-void TradeDocumentScreen::setPartnerCode(const QString& code) {
-    if (auto* c = qobject_cast<CustomerPicker*>(partner_))
-        c->setUCKH(code);
-    else
-        static_cast<SupplierPicker*>(partner_)->setUCKS(code);
-}
-
 void TradeDocumentScreen::partnerChosen() {
-    grid_->matrix().setPartner(session().db(), partner_->Rs_Frm().text(setup_.partnerField));
-    partnerName_->setText(partner_->Rs_Frm().text(setup_.partnerNameField).trimmed());
+    grid_->matrix().setPartner(session().db(), partner()->Rs_Frm().text(setup_.partnerField));
+    partnerName_->setText(partner()->Rs_Frm().text(setup_.partnerNameField).trimmed());
 }
 
 void TradeDocumentScreen::showTotals() {
@@ -195,10 +153,6 @@ void TradeDocumentScreen::showTotals() {
     panels_[3]->setText(FormatMoney(QVariant::fromValue(m.C_JsSe()), decimals));
     panels_[5]->setText(FormatMoney(QVariant::fromValue(m.C_JsJs()), decimals));
     panels_[7]->setText(QString::number(m.C_JsSL(), 'f', 4));
-}
-
-void TradeDocumentScreen::showNumber(const QString& number) {
-    number_->setText(tr("№:") + number);
 }
 
 void TradeDocumentScreen::showFields() {
@@ -236,10 +190,7 @@ void TradeDocumentScreen::showBlank() {
 void TradeDocumentScreen::setEditable(bool on) {
     date_->setC_MASKEdit_BO(on);
     handler_->setUClook(!on);
-    if (auto* c = qobject_cast<CustomerPicker*>(partner_))
-        c->setUClook(!on);
-    else
-        static_cast<SupplierPicker*>(partner_)->setUClook(!on);
+    setPartnerLocked(!on);
     reference_->setReadOnly(!on);
     remark_->setReadOnly(!on);
     grid_->setGridEdit(on);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "docframe/ui/RecordScreen.h"
 #include "documents/TradeDocumentSetup.h"
 #include "documents/TradeHeaderFields.h"
+#include "documents/ui/DocumentScreen.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,9 +11,7 @@ class QStatusBar;
 
 namespace jinlv {
 
-class CodePicker;
 class DateField;
-class DocumentListToolBar;
 class EmployeePicker;
 class SizeMatrixGrid;
 
@@ -22,23 +20,21 @@ class SizeMatrixGrid;
 // the totals in the status bar, and the toolbar with the unapproved and approved lists, "审核" and "退单",
 // the grid's column and tax settings. Header and lines are saved in the navigator's one transaction; an
 // edited document's lines are replaced whole.
-class TradeDocumentScreen : public RecordScreen {
+class TradeDocumentScreen : public DocumentScreen {
     Q_OBJECT
 public:
     TradeDocumentScreen(Session& session, const TradeDocumentSetup& setup, QWidget* parent = nullptr);
 
     const TradeDocumentSetup& setup() const { return setup_; }
-    DocumentListToolBar* toolBar() const { return toolBar_; }
     SizeMatrixGrid* grid() const { return grid_; }
     QStatusBar* statusBar() const { return status_; }
 
-    // WHDJ / YHDJ.
-    void showList(bool approved);
-    // SH / TD.
-    void approveCurrent();
-    void unapproveCurrent();
+    // WHDJ / YHDJ; the grid is set up again and the banner shows the list's title.
+    void showList(bool approved) override;
 
 protected:
+    // LM / CS: the grid's column and tax settings.
+    void command(const QString& key) override;
     void showFields() override;
     void showBlank() override;
     void setEditable(bool on) override;
@@ -47,19 +43,12 @@ protected:
 
 private:
     bool writeHeader();
-    QString partnerCode() const;
-    void setPartnerCode(const QString& code);
     void partnerChosen();
     void showTotals();
-    void showNumber(const QString& number);
 
     TradeDocumentSetup setup_;
     QString bannerTitle_;
-    bool approvedList_ = false;
-    DocumentListToolBar* toolBar_;
-    QLabel* number_;           // the number beside the banner
     QLineEdit* reference_;     // Text7
-    CodePicker* partner_;      // UC_KH1 / UC_KS1
     QLineEdit* partnerName_;   // Text9
     DateField* date_;          // UC_date1
     EmployeePicker* handler_;  // UC_ZY1

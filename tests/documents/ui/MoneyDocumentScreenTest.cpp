@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/MoneyDocumentScreen.h"
+#include "masterdata/ui/CodePicker.h"
 #include "masterdata/ui/CustomerPicker.h"
 #include "masterdata/ui/SupplierPicker.h"
 #include "ui/ScreenFixture.h"
@@ -77,6 +79,38 @@ TEST_F(MoneyDocumentScreenTest, AReceiptIsCheckedSavedApprovedAndUnapproved) {
     command(u"TD"_qs);
     EXPECT_FALSE(stored(u"SH"_qs, number).toBool());
     EXPECT_EQ(stored(u"SHY"_qs, number).toString(), u""_qs);
+}
+
+// The receipt picks a customer, the payment a supplier: the picker is locked while browsing, open while
+// adding, and a typed code that is found shows the partner's name and is stored with the document.
+TEST_F(MoneyDocumentScreenTest, ThePartnerPickerFollowsTheDocumentAndShowsTheNameOfATypedCode) {
+    db().exec(u"INSERT INTO JcxxKH (KHBH, KHMC) VALUES ('K01', '上海服饰')"_qs);
+    db().exec(u"INSERT INTO JcxxCs (CSBH, CSMC) VALUES ('S01', '广州鞋业')"_qs);
+    const struct {
+        MoneyDocumentSetup setup;
+        QString picker, other, code, name;
+    } cases[] = {
+        {ReceiptSetup(), u"UC_KH1"_qs, u"UC_KS1"_qs, u"K01"_qs, u"上海服饰"_qs},
+        {PaymentSetup(), u"UC_KS1"_qs, u"UC_KH1"_qs, u"S01"_qs, u"广州鞋业"_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker.toStdString());
+        open(c.setup);
+        auto* picker = child<CodePicker>(screen.get(), c.picker);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(screen->findChild<CodePicker*>(c.other), nullptr);
+        EXPECT_TRUE(picker->textBox()->isReadOnly());
+        screen->bar()->press(B::Add);
+        EXPECT_FALSE(picker->textBox()->isReadOnly());
+        typeAndLeave(picker->textBox(), c.code, box(u"Tjsje"_qs));
+        EXPECT_EQ(screen->findChild<QLabel*>(u"Lkhmc"_qs)->text(), c.name);
+        box(u"Tjsje"_qs)->setText(u"100"_qs);
+        screen->bar()->press(B::Add);  // save
+        ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
+        EXPECT_TRUE(picker->textBox()->isReadOnly());
+        EXPECT_EQ(stored(u"KHBH"_qs, screen->navigator().C_RS().current().text(u"SYH"_qs)).toString(),
+                  c.code);
+    }
 }
 
 TEST_F(MoneyDocumentScreenTest, APaymentCreditsTheSupplierAndADeleteTakesItsDetailRows) {

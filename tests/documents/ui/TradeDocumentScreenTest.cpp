@@ -10,6 +10,8 @@
 #include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/TradeDocumentScreen.h"
 #include "masterdata/ui/CustomerPicker.h"
+#include "settings/ui/DocumentParametersDialog.h"
+#include "settings/ui/GridColumnsDialog.h"
 #include "store/SizeGroupTables.h"
 #include "ui/ScreenFixture.h"
 
@@ -158,6 +160,19 @@ TEST_F(TradeDocumentScreenTest, APurchaseReturnIsStoredAsAReturnAndListedOnlyThe
     EXPECT_EQ(count(u"SELECT JHLB FROM Cg_Jhd"_qs), 1);
     EXPECT_TRUE(text(u"SELECT JHDH FROM Cg_Jhd"_qs).startsWith(u"JT"_qs));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Cg_Jhdmx"_qs), 1);
+}
+
+// Beside the list commands the goods documents' toolbar opens the grid's column settings (LM) and the tax and
+// price settings (CS), each once.
+TEST_F(TradeDocumentScreenTest, TheToolbarOpensTheGridsColumnAndTaxSettings) {
+    open(DocumentKind::Sale);
+    modals.expect<GridColumnsDialog>([](GridColumnsDialog* d) { d->reject(); });
+    command(u"LM"_qs);
+    EXPECT_TRUE(modals.verify());
+    modals.expect<DocumentParametersDialog>([](DocumentParametersDialog* d) { d->reject(); });
+    command(u"CS"_qs);
+    EXPECT_TRUE(modals.verify());
+    EXPECT_EQ(modals.modalWindowsShown(), 2);
 }
 
 }  // namespace
