@@ -21,9 +21,6 @@ WaitIndicator::WaitIndicator(QWidget* screen) : QDialog(screen, Qt::Tool | Qt::F
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(giveUp);
-    cursorDelay_.setSingleShot(true);
-    cursorDelay_.setInterval(kCursorDelayMs);
-    connect(&cursorDelay_, &QTimer::timeout, this, &WaitIndicator::showCursor);
 }
 
 WaitIndicator::~WaitIndicator() {
@@ -33,19 +30,19 @@ WaitIndicator::~WaitIndicator() {
 void WaitIndicator::started() {
     if (depth_++ > 0) return;
     givenUp_ = false;
-    cursorDelay_.start();
+    // At once, not after a timer: the screen's thread is inside the step, so a timer would not fire before a
+    // long read ended. A step too short to notice restores the cursor before it is ever drawn.
+    showCursor();
 }
 
 void WaitIndicator::ended() {
     if (depth_ == 0 || --depth_ > 0) return;
-    cursorDelay_.stop();
     restoreCursor();
     hide();
 }
 
 bool WaitIndicator::keepWaiting() {
     if (givenUp_) return false;
-    showCursor();  // a busy database: the moment has passed
     if (!isVisible()) show();
     QEventLoop pause;
     QTimer::singleShot(kPauseMs, &pause, &QEventLoop::quit);
