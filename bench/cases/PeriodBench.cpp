@@ -13,10 +13,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "posting/BackupWriter.h"
 #include "posting/LedgerRebuild.h"
 #include "posting/MonthEndClosing.h"
 #include "posting/ReverseClosing.h"
+#include "store/BackupWriter.h"
 #include "store/BulkWorkMemory.h"
 #include "store/Database.h"
 #include "store/DeliveredDatabase.h"

@@ -5,11 +5,11 @@
 #include "posting/AccountBookEmptying.h"
 #include "posting/AccountBookSetup.h"
 #include "posting/BackupRestore.h"
-#include "posting/BackupWriter.h"
 #include "posting/LedgerRebuild.h"
 #include "posting/LedgerTidy.h"
 #include "posting/MonthEndClosing.h"
 #include "posting/ReverseClosing.h"
+#include "store/BackupWriter.h"
 #include "store/Database.h"
 #include "store/SystemParameters.h"
 

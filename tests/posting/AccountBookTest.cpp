@@ -8,7 +8,7 @@
 #include "posting/AccountBookEmptying.h"
 #include "posting/AccountBookSetup.h"
 #include "posting/BackupRestore.h"
-#include "posting/BackupWriter.h"
+#include "store/BackupWriter.h"
 #include "store/Database.h"
 #include "store/SystemParameters.h"
 

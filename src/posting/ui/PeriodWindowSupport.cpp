@@ -8,8 +8,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "posting/BackupWriter.h"
 #include "shell/ui/MessageBoxes.h"
+#include "store/BackupWriter.h"
 #include "store/Session.h"
 
 namespace jinlv {

@@ -1,4 +1,4 @@
-#include "posting/BackupWriter.h"
+#include "store/BackupWriter.h"
 
 #include <QDateTime>
 #include <QDir>
