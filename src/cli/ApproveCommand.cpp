@@ -4,6 +4,7 @@
 
 #include "posting/ApprovalService.h"
 #include "store/Database.h"
+#include "store/DatabaseSetup.h"
 
 namespace jinlv::cli {
 
@@ -37,7 +38,7 @@ int run(const QString& command, bool approve, const QStringList& args, const Sta
     if (!kind) return usage(command);
     const QString number = positional[1];
 
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     ApprovalService service(*db);
     const Outcome outcome =
         approve ? service.approve(*kind, number, user) : service.unapprove(*kind, number, user);

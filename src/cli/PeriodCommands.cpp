@@ -11,6 +11,7 @@
 #include "posting/ReverseClosing.h"
 #include "store/BackupWriter.h"
 #include "store/Database.h"
+#include "store/DatabaseSetup.h"
 #include "store/SystemParameters.h"
 
 namespace jinlv::cli {
@@ -102,7 +103,7 @@ int SetupBook(const QStringList& args, const StartOptions& options) {
     if (v.contains(u"--offset"_qs)) s.closingDayOffset = v.value(u"--offset"_qs).toInt(&ok3);
     if (v.contains(u"--length"_qs)) s.monthsPerPeriod = v.value(u"--length"_qs).toInt(&ok4);
     if (!ok1 || !ok2 || !ok3 || !ok4) return usage(text);
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     SystemParameters rows(*db);
     rows.reload();
     return finish(AccountBookSetup(rows).run(v.value(u"--name"_qs), s),
@@ -112,7 +113,7 @@ int SetupBook(const QStringList& args, const StartOptions& options) {
 int CloseMonth(const QStringList& args, const StartOptions& options) {
     QStringList flags;
     if (!onlyBackupFlag(args, flags)) return usage(u"close-month [--no-backup]"_qs);
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     if (!backUpFirst(*db, options, flags, u"月结前"_qs)) return 1;
     MonthEndClosing closing(*db);
     closing.setProgress(progressOnStderr());
@@ -123,7 +124,7 @@ int CloseMonth(const QStringList& args, const StartOptions& options) {
 int ReverseClose(const QStringList& args, const StartOptions& options) {
     QStringList flags;
     if (!onlyBackupFlag(args, flags)) return usage(u"reverse-close [--no-backup]"_qs);
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     if (!backUpFirst(*db, options, flags, u"反结帐前"_qs)) return 1;
     ReverseClosing reverse(*db);
     const Outcome o = reverse.run();
@@ -134,7 +135,7 @@ int ReverseClose(const QStringList& args, const StartOptions& options) {
 int RebuildLedgers(const QStringList& args, const StartOptions& options) {
     QStringList flags;
     if (!onlyBackupFlag(args, flags)) return usage(u"rebuild-ledgers [--no-backup]"_qs);
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     if (!backUpFirst(*db, options, flags, u"数据修正前"_qs)) return 1;
     LedgerRebuild rebuild(*db);
     rebuild.setProgress(progressOnStderr());
@@ -143,7 +144,7 @@ int RebuildLedgers(const QStringList& args, const StartOptions& options) {
 
 int TidyLedgers(const QStringList& args, const StartOptions& options) {
     if (!args.isEmpty()) return usage(u"tidy-ledgers"_qs);
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     LedgerTidy tidy(*db);
     const Outcome o = tidy.run();
     return finish(o, u"帐本已清理，删除 %1 行"_qs.arg(tidy.removedRows()));
@@ -156,7 +157,7 @@ int EmptyBook(const QStringList& args, const StartOptions& options) {
     if (!readOptions(args, {u"--level"_qs}, v, flags)) return usage(text);
     const QString level = v.value(u"--level"_qs);
     if (level != u"1"_qs && level != u"2"_qs && level != u"3"_qs) return usage(text);
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     if (!backUpFirst(*db, options, flags, u"重建系统前"_qs)) return 1;
     AccountBookEmptying emptying(*db);
     const Outcome o = emptying.run(static_cast<AccountBookEmptying::Level>(level.toInt()));
@@ -165,7 +166,7 @@ int EmptyBook(const QStringList& args, const StartOptions& options) {
 
 int Backup(const QStringList& args, const StartOptions& options) {
     if (args.size() != 1) return usage(u"backup 文件"_qs);
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     BackupWriter writer(*db);
     const Outcome o = writer.writeTo(args.first());
     return finish(o, o ? BackupDoneText(writer.file()) : QString());

@@ -9,6 +9,7 @@
 #include "store/AmountDecimals.h"
 #include "store/Database.h"
 #include "store/DatabaseFiles.h"
+#include "store/DatabaseSetup.h"
 #include "store/SizeGroupTables.h"
 #include "store/SystemParameters.h"
 
@@ -45,7 +46,7 @@ int PrintToPdf(const QStringList& args, const StartOptions& options) {
 
     std::optional<PrintSelection> selection;
     QString templateName;
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     // A mistyped output name must never land on the shop's data.
     if (const QString conflict = DatabaseFileConflict(pdf); !conflict.isEmpty()) {
         err() << conflict << Qt::endl;

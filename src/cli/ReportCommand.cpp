@@ -11,6 +11,7 @@
 #include "reports/ReportCsv.h"
 #include "reports/ReportRunner.h"
 #include "store/Database.h"
+#include "store/DatabaseSetup.h"
 #include "store/LoginContext.h"
 #include "store/SizeGroupTables.h"
 #include "store/SystemParameters.h"
@@ -69,7 +70,7 @@ int RunReportCommand(const QStringList& args, const StartOptions& options) {
         if (!known.contains(it.key())) return usage(u"未知选项：--%1"_qs.arg(it.key()));
     if (!FamilyOf(name)) return usage(u"未知报表：%1"_qs.arg(name));
 
-    auto db = Database::open(options.databaseUrl);
+    auto db = OpenExistingDatabase(options);
     SystemParameters parameters(*db);
     LoginContext login;
     LoadSystemParameters(login, parameters);

@@ -8,6 +8,8 @@
 #include "store/Database.h"
 #include "store/DatabaseFiles.h"
 #include "store/DeliveredDatabase.h"
+#include "store/Notice.h"
+#include "store/SchemaMigrations.h"
 #include "store/SqliteFileCheck.h"
 
 namespace jinlv {
@@ -85,6 +87,16 @@ bool MayCreateWithoutAsking(const StartOptions& options) {
     return entries.isEmpty();
 }
 
+std::unique_ptr<Database> OpenExistingDatabase(const StartOptions& options) {
+    auto db = Database::open(options.databaseUrl, Database::OpenMode::Existing);
+    // A file database keeps its backups beside it; a server database in this PC's data folder.
+    const QString path = SqlitePathOf(options.databaseUrl);
+    const SchemaUpgrade done =
+        UpgradeSchema(*db, path.isEmpty() ? options.dataDir : QFileInfo(path).absolutePath());
+    if (done.upgraded()) notify(NoticeIcon::Information, done.notice());
+    return db;
+}
+
 std::unique_ptr<Database> OpenWorkingDatabase(const StartOptions& options) {
     const QString path = SqlitePathOf(options.databaseUrl);
     if (!path.isEmpty()) {
@@ -94,7 +106,7 @@ std::unique_ptr<Database> OpenWorkingDatabase(const StartOptions& options) {
         }
         if (QFileInfo(path).isFile() && IsUnfinishedDatabase(path)) return InitDatabase(options);
     }
-    return Database::open(options.databaseUrl, Database::OpenMode::Existing);
+    return OpenExistingDatabase(options);
 }
 
 }  // namespace jinlv

@@ -17,7 +17,12 @@ std::unique_ptr<Database> InitDatabase(const StartOptions& options);
 // Opens the database the program works on. A SQLite file that does not exist is refused (FileMissing, naming
 // the file) unless MayCreateWithoutAsking(options); a leftover of an interrupted creation is created again;
 // every other failure is thrown as a DbError naming the file or server.
+// An older database is upgraded on the way (see UpgradeSchema) and the operator told so through notify().
 std::unique_ptr<Database> OpenWorkingDatabase(const StartOptions& options);
+
+// Opens the database of the options as it is, never creating one (the command line), upgrading an older one
+// and refusing a newer one as OpenWorkingDatabase does.
+std::unique_ptr<Database> OpenExistingDatabase(const StartOptions& options);
 
 // The very first start: no folder or database named on the command line, and the data folder has never held
 // anything but the program's own help and report folders.

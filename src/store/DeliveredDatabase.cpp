@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "store/Database.h"
+#include "store/SchemaVersion.h"
 
 static void initStoreResources() {
     Q_INIT_RESOURCE(resources);
@@ -33,6 +34,7 @@ void CreateDeliveredDatabase(Database& db) {
     db.transaction([&] {
         db.execScript(schema);
         db.execScript(rows);
+        WriteSchemaVersion(db, CurrentSchemaVersion());
     });
 }
 

@@ -113,6 +113,22 @@ TestDatabase::TestDatabase() {
     db_ = Database::open(url_);
 }
 
+TestDatabase::TestDatabase(Empty) {
+    setSqliteBusyTimeoutForTests(2000);
+    if (usingPostgres()) {
+        serverDbName_ = u"jinlv_t_%1_%2"_qs.arg(QCoreApplication::applicationPid()).arg(++counter);
+        {
+            auto admin = adminConnection();
+            admin->exec(u"DROP DATABASE IF EXISTS %1"_qs.arg(serverDbName_));
+            admin->exec(u"CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'"_qs.arg(serverDbName_));
+        }
+        url_ = urlForDatabase(serverDbName_);
+    } else {
+        url_ = u"sqlite:"_qs + dir_.path() + u"/LanxDb.db"_qs;
+    }
+    db_ = Database::open(url_, Database::OpenMode::Create);
+}
+
 TestDatabase::~TestDatabase() {
     db_.reset();
     if (!serverDbName_.isEmpty()) {

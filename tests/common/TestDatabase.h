@@ -23,6 +23,9 @@ void cleanUpServer();
 class TestDatabase {
 public:
     TestDatabase();
+    // An empty database (no table at all) that the test fills itself, e.g. as an older build left it.
+    struct Empty {};
+    explicit TestDatabase(Empty);
     ~TestDatabase();
     Database& db() { return *db_; }
     const QString& url() const { return url_; }

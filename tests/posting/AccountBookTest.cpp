@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include "PeriodFixture.h"
 #include "TestDatabase.h"
@@ -93,9 +94,11 @@ TEST_F(AccountBookTest, EmptyingKeepsWhatEachLevelPromises) {
 
 TEST_F(AccountBookTest, ABackupIsACompleteDatabaseAndRestoreRefusesWhatIsNotOne) {
     test::AddStockRow(db(), 0, u"门店"_qs, u"A"_qs, 5, 10, 1, 10, 2);
+    // A server database is backed up with pg_dump; only its absence excuses a failed backup.
+    if (test::usingPostgres() && QStandardPaths::findExecutable(u"pg_dump"_qs).isEmpty())
+        GTEST_SKIP() << "pg_dump is not installed";
     BackupWriter writer(db());
     const Outcome written = writer.writeToFolder(fresh().dataDir(), u"月结前"_qs);
-    if (test::usingPostgres() && !written) GTEST_SKIP() << written.text().toStdString();
     ASSERT_TRUE(written) << written.text().toStdString();
     EXPECT_TRUE(writer.file().startsWith(BackupWriter::folderOf(fresh().dataDir())));
     EXPECT_TRUE(writer.file().contains(u"月结前"_qs));

@@ -121,7 +121,11 @@ TEST_F(ReportGoldenTest, EveryFamilyAndLayoutMatchesItsGoldenFile) {
         if (regenerate && !usingPostgres()) {
             QFile out(path);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(actual.toUtf8());
+            const QByteArray bytes = actual.toUtf8();
+            ASSERT_EQ(out.write(bytes), bytes.size()) << path.toStdString();
+            // A run that wrote the files has compared nothing: it fails, so that it never passes unnoticed.
+            ADD_FAILURE() << "wrote " << path.toStdString()
+                          << "; review it and run again without JINLV_REGENERATE_REPORTS";
             continue;
         }
         QFile in(path);
