@@ -54,15 +54,13 @@ protected:
     static void showActive(QWidget* window);
     // Enters text into a box and moves the focus on to another one.
     static void typeAndLeave(QLineEdit* box, const QString& text, QWidget* next);
-    // A named child (the test fails when it is missing).
+    // A named child (the test fails, naming it, when it is missing).
     template <class T>
     static T* child(const QWidget* w, const QString& name) {
-        T* found = w->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return control<T>(w, name);
     }
     static void click(const QWidget* w, const QString& buttonName) {
-        if (auto* b = child<QPushButton>(w, buttonName)) QTest::mouseClick(b, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w, buttonName), Qt::LeftButton);
     }
 
     QString text(const QString& sql, const QVariantList& params = {}) {

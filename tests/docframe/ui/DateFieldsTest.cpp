@@ -28,7 +28,7 @@ TEST(DateFieldWidget, ReadsBackYearMonthDayAndIsReadOnlyWhileBrowsing) {
     field.setC_MASK_DATE(u"2004/2/29"_qs);
     EXPECT_EQ(field.C_MASK_DATE(), u"2004/02/29"_qs);
     EXPECT_EQ(field.CMask_Str(), u"2004/02/29"_qs);
-    auto* picker = field.findChild<QDateEdit*>(u"DTPicker1"_qs);
+    auto* picker = control<QDateEdit>(&field, u"DTPicker1"_qs);
     ASSERT_TRUE(picker);
     EXPECT_FALSE(field.C_MASKEdit_BO());
     EXPECT_TRUE(picker->isReadOnly());
@@ -46,7 +46,7 @@ TEST(PeriodFieldWidget, KeyIsYearAndTwoDigitPeriod) {
     EXPECT_EQ(field.findChild<QSpinBox*>(u"Text2"_qs)->value(), 11);
     EXPECT_EQ(field.str_kjq(), u"200411"_qs);
     QSignalSpy changed(&field, &PeriodField::changed);
-    field.findChild<QSpinBox*>(u"Text2"_qs)->setValue(3);
+    control<QSpinBox>(&field, u"Text2"_qs)->setValue(3);
     EXPECT_EQ(field.str_kjq(), u"200403"_qs);
     EXPECT_EQ(changed.count(), 1);
 }
@@ -67,10 +67,10 @@ TEST_F(PeriodPanelTest, PeriodPanelShowsRangesStoresAndAdvances) {
 
     panel.IniBank();
     EXPECT_TRUE(panel.openRangeText().isEmpty());
-    panel.findChild<QSpinBox*>(u"Text1"_qs)->setValue(2004);
-    panel.findChild<QSpinBox*>(u"Text2"_qs)->setValue(3);
+    control<QSpinBox>(&panel, u"Text1"_qs)->setValue(2004);
+    control<QSpinBox>(&panel, u"Text2"_qs)->setValue(3);
     EXPECT_EQ(panel.rangeText(), u"2004年3月1日 — 2004年3月31日"_qs);
-    panel.findChild<QSpinBox*>(u"Text3"_qs)->setValue(5);
+    control<QSpinBox>(&panel, u"Text3"_qs)->setValue(5);
     EXPECT_EQ(panel.findChild<QLabel*>(u"Str_LabelRq"_qs)->text(), u"2004年3月6日 — 2004年4月5日"_qs);
     panel.SaveSz();
     panel.Brush();

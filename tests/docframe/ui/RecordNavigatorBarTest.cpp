@@ -46,7 +46,7 @@ public:
         e.UpdateEdit = [this] { bar->navigator().C_RS().setField(u"KHBH"_qs, code->text()); };
         e.Printfrm = [this] { ++prints; };
     }
-    QPushButton* button(int i) { return findChild<QPushButton*>(u"Command1(%1)"_qs.arg(i)); }
+    QPushButton* button(int i) { return control<QPushButton>(this, u"Command1(%1)"_qs.arg(i)); }
     void click(int i) { QTest::mouseClick(button(i), Qt::LeftButton); }
 
     QLineEdit* code;
@@ -125,8 +125,8 @@ TEST_F(NavigatorBarTest, ASaveWaitingForAnotherPcShowsTheHourglassAndCanBeGivenU
         modals.expect<WaitIndicator>([&](WaitIndicator* wait) {
             hourglass =
                 QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-            said = wait->findChild<QLabel*>(u"lblWait"_qs)->text();
-            QTest::mouseClick(wait->findChild<QPushButton*>(u"cmdGiveUp"_qs), Qt::LeftButton);
+            said = control<QLabel>(wait, u"lblWait"_qs)->text();
+            QTest::mouseClick(control<QPushButton>(wait, u"cmdGiveUp"_qs), Qt::LeftButton);
         });
         screen.click(B::Add);  // 保存
         EXPECT_TRUE(hourglass);
@@ -179,7 +179,7 @@ TEST_F(NavigatorBarTest, QueryButtonOpensTheListOfTheScreensQueryAndMovesToTheCh
     int rows = 0;
     modals.expect<RecordQueryList>([&](RecordQueryList* list) {
         title = list->windowTitle();
-        auto* grid = list->findChild<QTableView*>(u"MSFlexGrid1"_qs);
+        auto* grid = control<QTableView>(list, u"MSFlexGrid1"_qs);
         rows = grid->model()->rowCount();
         list->chooseRow(1);
     });

@@ -35,7 +35,7 @@ protected:
         list->show();
         return list;
     }
-    static QTableView* grid(RecordQueryList& l) { return l.findChild<QTableView*>(u"MSFlexGrid1"_qs); }
+    static QTableView* grid(RecordQueryList& l) { return control<QTableView>(&l, u"MSFlexGrid1"_qs); }
     static void clickRow(RecordQueryList& l, int row) {
         QTableView* g = grid(l);
         const QRect cell = g->visualRect(g->model()->index(row, 1));
@@ -64,14 +64,14 @@ TEST_F(QueryListTest, ShowsTheColumnsOfTheQueryAndTheSortLists) {
     EXPECT_EQ(list->windowTitle(), u"单项查询"_qs);
     EXPECT_EQ(grid(*list)->model()->headerData(1, Qt::Horizontal).toString(), u"客户编号"_qs);
     EXPECT_EQ(codes(*list), (QStringList{u"001"_qs, u"K1"_qs, u"K2"_qs, u"K3"_qs, u"K4"_qs}));
-    auto* methods = list->findChild<QComboBox*>(u"Combo2"_qs);
-    auto* fields = list->findChild<QComboBox*>(u"Combo3"_qs);
+    auto* methods = control<QComboBox>(list, u"Combo2"_qs);
+    auto* fields = control<QComboBox>(list, u"Combo3"_qs);
     EXPECT_EQ(methods->count(), 9);
     EXPECT_EQ(methods->currentText(), u"无"_qs);
     EXPECT_EQ(fields->itemText(0), u"序号"_qs);
     fields->setCurrentIndex(1);
     methods->setCurrentIndex(2);
-    QTest::mouseClick(list->findChild<QPushButton*>(u"CmdSort"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(list, u"CmdSort"_qs), Qt::LeftButton);
     EXPECT_EQ(codes(*list).first(), u"K4"_qs);
     // A pick after sorting returns the record's own position in the result, not the grid row.
     clickRow(*list, 0);
@@ -210,7 +210,7 @@ TEST_F(QueryListTest, EveryChoiceFromTheFieldListAppendsARow) {
     auto choose = [&](int row) {
         g->setCurrentCell(row, ConditionBuilder::Field);
         g->editItem(g->item(row, ConditionBuilder::Field));
-        auto* list = g->findChild<QComboBox*>(u"Combo1"_qs);
+        auto* list = control<QComboBox>(g, u"Combo1"_qs);
         ASSERT_NE(list, nullptr);
         list->setCurrentIndex(list->findText(field));
         QTest::keyClick(list, Qt::Key_Return);  // the view commits and closes the list after the key

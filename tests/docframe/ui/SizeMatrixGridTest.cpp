@@ -209,7 +209,7 @@ TEST_F(SizeMatrixGridTest, ColumnSettingsAndParametersAreReloadedWhenSaved) {
         for (int r = 0; r < columns->rowCount(); ++r)
             if (columns->item(r, 1)->text() == u"颜色"_qs)
                 Q_EMIT columns->cellClicked(r, GridColumnsDialog::kShowColumn);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, u"Command1"_qs), Qt::LeftButton);
     });
     grid->showColumnSettings();
     EXPECT_TRUE(grid->view()->isColumnHidden(Col::Colour));
@@ -218,10 +218,10 @@ TEST_F(SizeMatrixGridTest, ColumnSettingsAndParametersAreReloadedWhenSaved) {
 
     // CS: 13% tax, prices include it; the next new row is priced by them.
     modals.expect<DocumentParametersDialog>([](DocumentParametersDialog* dialog) {
-        auto* tax = dialog->findChild<QLineEdit*>(u"Text1"_qs);
+        auto* tax = control<QLineEdit>(dialog, u"Text1"_qs);
         tax->setText(u"13"_qs);
-        QTest::mouseClick(dialog->findChild<QRadioButton*>(u"Option1"_qs), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(dialog, u"Option1"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, u"Command1"_qs), Qt::LeftButton);
     });
     grid->showParameters();
     grid->blank();

@@ -27,8 +27,8 @@ protected:
         screen.reset();
         ScreenTest::TearDown();
     }
-    QLineEdit* box(const QString& name) { return screen->findChild<QLineEdit*>(name); }
-    void command(const QString& key) { screen->toolBar()->findChild<QAction*>(key)->trigger(); }
+    QLineEdit* box(const QString& name) { return control<QLineEdit>(screen, name); }
+    void command(const QString& key) { control<QAction>(screen->toolBar(), key)->trigger(); }
     QVariant stored(const QString& field, const QString& number) {
         return db().scalar(u"SELECT "_qs + field + u" FROM FzCw_Pzk WHERE SYH = ?"_qs, {number});
     }
@@ -45,7 +45,7 @@ TEST_F(MoneyDocumentScreenTest, AReceiptIsCheckedSavedApprovedAndUnapproved) {
     EXPECT_EQ(messages().value(0), u"请先输入客户编号"_qs);
     EXPECT_EQ(screen->navigator().mode(), B::Mode::Adding);
 
-    screen->findChild<CustomerPicker*>(u"UC_KH1"_qs)->setUCKH(u"001"_qs);
+    control<CustomerPicker>(screen, u"UC_KH1"_qs)->setUCKH(u"001"_qs);
     box(u"Tjsje"_qs)->setText(u"0.00"_qs);
     screen->bar()->press(B::Add);
     EXPECT_EQ(messages().value(1), u"结算金额为零"_qs);
@@ -117,7 +117,7 @@ TEST_F(MoneyDocumentScreenTest, APaymentCreditsTheSupplierAndADeleteTakesItsDeta
     db().exec(u"INSERT INTO JcxxCs (CSBH, CSMC) VALUES ('S01', '广州鞋业')"_qs);
     open(PaymentSetup());
     screen->bar()->press(B::Add);
-    screen->findChild<SupplierPicker*>(u"UC_KS1"_qs)->setUCKS(u"S01"_qs);
+    control<SupplierPicker>(screen, u"UC_KS1"_qs)->setUCKS(u"S01"_qs);
     box(u"Tjsje"_qs)->setText(u"1,250.5"_qs);
     screen->bar()->press(B::Add);
     ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();

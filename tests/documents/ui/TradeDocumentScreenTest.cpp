@@ -62,7 +62,7 @@ protected:
         }
     }
     void command(const QString& key) { screen->toolBar()->action(key)->trigger(); }
-    QLineEdit* box(const QString& name) { return screen->findChild<QLineEdit*>(name); }
+    QLineEdit* box(const QString& name) { return control<QLineEdit>(screen, name); }
 
     std::unique_ptr<TradeDocumentScreen> screen;
 };
@@ -78,7 +78,7 @@ TEST_F(TradeDocumentScreenTest, ASaleIsTypedSavedEditedApprovedAndUnapproved) {
     EXPECT_EQ(messages().value(0), u"客户编号不能为空"_qs);
     ASSERT_EQ(screen->navigator().mode(), B::Mode::Adding);
 
-    screen->findChild<CustomerPicker*>(u"UC_KH1"_qs)->setUCKH(u"001"_qs);
+    control<CustomerPicker>(screen, u"UC_KH1"_qs)->setUCKH(u"001"_qs);
     box(u"Text7"_qs)->setText(u"12345678901234567890"_qs);
     screen->bar()->press(B::Add);
     ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
@@ -134,7 +134,7 @@ TEST_F(TradeDocumentScreenTest, ARefusedSaveTakesNoNumberAndADeleteTakesTheLines
     EXPECT_EQ(screen->navigator().nextNumber(), proposed);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx"_qs), 0);
 
-    screen->findChild<CustomerPicker*>(u"UC_KH1"_qs)->setUCKH(u"001"_qs);
+    control<CustomerPicker>(screen, u"UC_KH1"_qs)->setUCKH(u"001"_qs);
     screen->bar()->press(B::Add);
     ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     EXPECT_EQ(text(u"SELECT XSDH FROM Xs_xsd"_qs), proposed);
@@ -154,7 +154,7 @@ TEST_F(TradeDocumentScreenTest, APurchaseReturnIsStoredAsAReturnAndListedOnlyThe
     typeRow(0, {{u"L"_qs, u"4"_qs}});
     screen->bar()->press(B::Add);
     EXPECT_EQ(messages().value(0), u"厂商编号不能为空"_qs);
-    screen->findChild<CodePicker*>(u"UC_KS1"_qs)->textBox()->setText(u"S01"_qs);
+    control<CodePicker>(screen, u"UC_KS1"_qs)->textBox()->setText(u"S01"_qs);
     screen->bar()->press(B::Add);
     ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
     EXPECT_EQ(count(u"SELECT JHLB FROM Cg_Jhd"_qs), 1);

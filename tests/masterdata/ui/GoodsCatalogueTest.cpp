@@ -45,7 +45,7 @@ TEST_F(CatalogueDialogTest, SearchesShowsStockAndCollectsPicks) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), u"货品目录"_qs);
-    auto* category = dialog.findChild<QComboBox*>(u"Combo1"_qs);
+    auto* category = control<QComboBox>(&dialog, u"Combo1"_qs);
     EXPECT_EQ(category->currentText(), u"(全部)"_qs);
     QTableView* goods = dialog.goodsGrid();
     ASSERT_EQ(goods->model()->rowCount(), 3);
@@ -55,13 +55,13 @@ TEST_F(CatalogueDialogTest, SearchesShowsStockAndCollectsPicks) {
     EXPECT_TRUE(goods->isColumnHidden(0));
 
     // A typed beginning becomes a pattern when the box is left.
-    auto* code = dialog.findChild<QLineEdit*>(u"Text1"_qs);
+    auto* code = control<QLineEdit>(&dialog, u"Text1"_qs);
     code->setFocus();
     QTest::keyClicks(code, u"A1"_qs);
     goods->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(code->text(), u"A1*"_qs);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&dialog, u"Command1"_qs), Qt::LeftButton);
     ASSERT_EQ(goods->model()->rowCount(), 2);
 
     clickCell(goods, 0, 1);
@@ -94,7 +94,7 @@ TEST_F(CatalogueDialogTest, SearchesShowsStockAndCollectsPicks) {
     EXPECT_EQ(rows[0].quantity, 3.0);
     EXPECT_EQ(rows[1].quantity, 0.0);
 
-    QTest::mouseClick(dialog.findChild<QPushButton*>(u"Command2"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&dialog, u"Command2"_qs), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
 }
@@ -126,12 +126,12 @@ TEST_F(CatalogueDialogTest, ADoubleClickOnAPickRowsQuantityRemovesTheRow) {
 
 TEST_F(CatalogueDialogTest, CategoryNarrowsTheList) {
     GoodsCatalogueDialog dialog(db());
-    auto* category = dialog.findChild<QComboBox*>(u"Combo1"_qs);
+    auto* category = control<QComboBox>(&dialog, u"Combo1"_qs);
     category->setCurrentText(u"衣"_qs);
     dialog.search();
     ASSERT_EQ(dialog.goodsGrid()->model()->rowCount(), 1);
     EXPECT_EQ(cell(dialog.goodsGrid(), 0, 1), u"B2001"_qs);
-    QTest::mouseClick(dialog.findChild<QPushButton*>(u"Command3"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&dialog, u"Command3"_qs), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 

@@ -46,7 +46,7 @@ protected:
     }
     template <class T = QLineEdit>
     T* box(const QString& name) {
-        return screen->body()->findChild<T*>(name);
+        return control<T>(screen->body(), name);
     }
     QString goods(const QString& column, const QString& code) {
         return text(u"SELECT "_qs + column + u" FROM BOMPM WHERE PartNumber = ?"_qs, {code});
@@ -188,7 +188,7 @@ TEST_F(GoodsScreenTest, PictureButtonsAndFullScreen) {
     EXPECT_EQ(panel->pathLabel()->text(), picture);
 
     QTest::mouseClick(panel->fullScreenButton(), Qt::LeftButton);
-    auto* viewer = panel->window()->findChild<PictureViewer*>(u"FrmfzPhto"_qs);
+    auto* viewer = control<PictureViewer>(panel->window(), u"FrmfzPhto"_qs);
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->hasPicture());
     QPointer<PictureViewer> guard(viewer);

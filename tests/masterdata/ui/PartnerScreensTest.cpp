@@ -28,7 +28,7 @@ protected:
         screen.reset();
         ScreenTest::TearDown();
     }
-    QLineEdit* box(const QString& name) { return screen->body()->findChild<QLineEdit*>(name); }
+    QLineEdit* box(const QString& name) { return control<QLineEdit>(screen->body(), name); }
 
     std::unique_ptr<PartnerScreen> screen;
 };
@@ -124,7 +124,7 @@ TEST_F(PartnerScreenTest, OpenedByNameTheScreenFollowsTheOperatorsRights) {
     });
     QWidget* customers = openScreen(u"frmJcxxKS"_qs, u"客户"_qs);
     ASSERT_NE(customers, nullptr);
-    auto* bar = customers->findChild<RecordNavigatorBar*>(u"ASDConFrmB1"_qs);
+    auto* bar = control<RecordNavigatorBar>(customers, u"ASDConFrmB1"_qs);
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->button(B::Add)->isEnabled());
     EXPECT_TRUE(bar->button(B::Edit)->isEnabled());
@@ -151,7 +151,7 @@ protected:
     }
     template <class T = QLineEdit>
     T* box(const QString& name) {
-        return screen->body()->findChild<T*>(name);
+        return control<T>(screen->body(), name);
     }
     std::unique_ptr<EmployeeScreen> screen;
 };

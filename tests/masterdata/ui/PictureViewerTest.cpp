@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "masterdata/ui/PictureViewer.h"
+#include "ui/WidgetTestSupport.h"
 
 namespace jinlv {
 namespace {
@@ -21,7 +22,7 @@ TEST(PictureViewer, KeepsThePicturesProportions) {
     for (const QSize window : {QSize(400, 400), QSize(900, 300)}) {
         viewer.resize(window);
         viewer.show();
-        const QPixmap shown = viewer.findChild<QLabel*>(u"Picture1"_qs)->pixmap();
+        const QPixmap shown = control<QLabel>(&viewer, u"Picture1"_qs)->pixmap();
         const QSize expected = QSize(200, 100).scaled(window, Qt::KeepAspectRatio);
         EXPECT_EQ(shown.size(), expected) << window.width() << "x" << window.height();
     }

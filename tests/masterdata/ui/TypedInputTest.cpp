@@ -29,11 +29,11 @@ protected:
     }
     RecordNavigatorBar* bar() const { return screen->findChild<RecordNavigatorBar*>(); }
     QPushButton* button(int index) const {
-        return screen->findChild<QPushButton*>(u"Command1(%1)"_qs.arg(index));
+        return control<QPushButton>(screen, u"Command1(%1)"_qs.arg(index));
     }
     template <class T = QLineEdit>
     T* box(const QString& name) const {
-        return screen->findChild<T*>(name);
+        return control<T>(screen, name);
     }
     // Presses a bar button as the operator does with the mouse: the button takes the focus first.
     void click(int index) {

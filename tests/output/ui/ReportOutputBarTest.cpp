@@ -69,9 +69,9 @@ TEST_F(ReportOutputBarTest, PreviewShowsPageCountsAndDrawsTheAskedPage) {
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->findChild<QLabel*>(u"Panel2"_qs)->text(), u"共计 ：3* 2=6页"_qs);
         first = preview->pageImage();
-        preview->findChild<QAction*>(u"P3"_qs)->trigger();
+        control<QAction>(preview, u"P3"_qs)->trigger();
         second = preview->pageImage();
-        preview->findChild<QAction*>(u"Exit"_qs)->trigger();
+        control<QAction>(preview, u"Exit"_qs)->trigger();
     });
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first.size(), QSize(11906 / 15, 16838 / 15));  // A4 at 15 twips a pixel
@@ -89,15 +89,15 @@ TEST_F(ReportOutputBarTest, PrintOptionsComeFirstWhenTheOptionIsOn) {
 
     withModal(u"Prt"_qs, [](QWidget* modal) {
         ASSERT_NE(qobject_cast<PrintSetupDialog*>(modal), nullptr);
-        modal->findChild<QPushButton*>(u"CmdCancel"_qs)->click();
+        control<QPushButton>(modal, u"CmdCancel"_qs)->click();
     });
     EXPECT_FALSE(QFile::exists(pdf));  // cancelled: nothing printed
 
     withModal(u"Prt"_qs, [](QWidget* modal) {
         EXPECT_EQ(modal->findChild<QLineEdit*>(u"Text1"_qs)->text(), u"销售明细"_qs);
-        modal->findChild<QLineEdit*>(u"Text1"_qs)->setText(u"十二月销售明细"_qs);
-        modal->findChild<QLineEdit*>(u"PageBottom"_qs)->setText(u"30"_qs);
-        modal->findChild<QPushButton*>(u"CmdOK"_qs)->click();
+        control<QLineEdit>(modal, u"Text1"_qs)->setText(u"十二月销售明细"_qs);
+        control<QLineEdit>(modal, u"PageBottom"_qs)->setText(u"30"_qs);
+        control<QPushButton>(modal, u"CmdOK"_qs)->click();
     });
     EXPECT_EQ(bar->pageSettings().title, u"十二月销售明细"_qs);
     EXPECT_EQ(bar->pageSettings().marginBottom, 30);
@@ -113,9 +113,9 @@ TEST_F(ReportOutputBarTest, TableSettingsApplyTheFontToTheGridAndSurviveConfirma
         auto* dialog = qobject_cast<TableSettingsDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         dialog->chooseFont = [&](const QFont&, QWidget*) { return std::optional<QFont>(chosen); };
-        dialog->findChild<QPushButton*>(u"CmdFont"_qs)->click();
-        dialog->findChild<QLineEdit*>(u"PageLeft"_qs)->setText(u"15"_qs);
-        dialog->findChild<QPushButton*>(u"CmdOK"_qs)->click();
+        control<QPushButton>(dialog, u"CmdFont"_qs)->click();
+        control<QLineEdit>(dialog, u"PageLeft"_qs)->setText(u"15"_qs);
+        control<QPushButton>(dialog, u"CmdOK"_qs)->click();
     });
     EXPECT_TRUE(table.font().underline());
     EXPECT_TRUE(table.font().bold());
@@ -129,12 +129,12 @@ TEST_F(ReportOutputBarTest, TableSettingsApplyTheFontToTheGridAndSurviveConfirma
     // font.
     withModal(u"CS"_qs, [&](QWidget* modal) {
         EXPECT_TRUE(qobject_cast<TableSettingsDialog*>(modal)->sampleFont().underline());
-        modal->findChild<QPushButton*>(u"CmdCancel"_qs)->click();
+        control<QPushButton>(modal, u"CmdCancel"_qs)->click();
     });
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     withModal(u"CS"_qs, [&](QWidget* modal) {
         EXPECT_FALSE(qobject_cast<TableSettingsDialog*>(modal)->sampleFont().underline());
-        modal->findChild<QPushButton*>(u"CmdCancel"_qs)->click();
+        control<QPushButton>(modal, u"CmdCancel"_qs)->click();
     });
     EXPECT_TRUE(table.font().underline());  // cancelling changes nothing
 }

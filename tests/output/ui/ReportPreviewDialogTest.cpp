@@ -8,6 +8,7 @@
 
 #include "output/ui/RecordPositionLabel.h"
 #include "output/ui/ReportPreviewDialog.h"
+#include "ui/WidgetTestSupport.h"
 
 namespace jinlv {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 struct Preview {
     ReportPreviewDialog dialog;
     QSignalSpy views{&dialog, &ReportPreviewDialog::BrushView};
-    QAction* button(const char* key) { return dialog.findChild<QAction*>(QString::fromLatin1(key)); }
-    QString panel(int n) { return dialog.findChild<QLabel*>(u"Panel"_qs + QString::number(n))->text(); }
+    QAction* button(const char* key) { return control<QAction>(&dialog, QString::fromLatin1(key)); }
+    QString panel(int n) { return control<QLabel>(&dialog, u"Panel"_qs + QString::number(n))->text(); }
     int lastAsked() { return views.isEmpty() ? 0 : views.last().at(0).toInt(); }
     QString enabled() {  // which of P1 … P4 can be pressed
         QString s;
@@ -88,8 +89,8 @@ TEST(ReportPreview, ScrollingAndDraggingMoveTheDrawingArea) {
     p.dialog.show();
     p.dialog.setPageImage(QImage(794, 1123, QImage::Format_RGB32));
     EXPECT_EQ(p.dialog.areaPosition(), QPoint(1000, 1000));
-    auto* horizontal = p.dialog.findChild<QScrollBar*>(u"HScroll1"_qs);
-    auto* vertical = p.dialog.findChild<QScrollBar*>(u"VScroll1"_qs);
+    auto* horizontal = control<QScrollBar>(&p.dialog, u"HScroll1"_qs);
+    auto* vertical = control<QScrollBar>(&p.dialog, u"VScroll1"_qs);
     horizontal->setValue(300);
     vertical->setValue(4500);
     EXPECT_EQ(p.dialog.areaPosition(), QPoint(700, -3500));

@@ -27,22 +27,22 @@ protected:
     // The registry opened on the sales document type.
     std::unique_ptr<TemplateRegistryDialog> registryOnSales() {
         auto dialog = std::make_unique<TemplateRegistryDialog>(db(), reportDir);
-        auto* kinds = dialog->findChild<QListWidget*>(u"List1"_qs);
+        auto* kinds = control<QListWidget>(dialog, u"List1"_qs);
         for (int i = 0; i < kinds->count(); ++i)
             if (kinds->item(i)->text() == u"销售单"_qs) kinds->setCurrentRow(i);
         EXPECT_EQ(dialog->currentKind(), u"XS"_qs);
         return dialog;
     }
     void click(QWidget* dialog, const char* name) {
-        dialog->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        control<QPushButton>(dialog, QString::fromLatin1(name))->click();
     }
     QString reportDir;
 };
 
 TEST_F(TemplateDialogsTest, RegistryShowsTheSelectedTemplateAndAddsNewOnes) {
     auto dialog = registryOnSales();
-    auto* name = dialog->findChild<QLineEdit*>(u"Text1"_qs);
-    auto* file = dialog->findChild<QLabel*>(u"LabelPath"_qs);
+    auto* name = control<QLineEdit>(dialog, u"Text1"_qs);
+    auto* file = control<QLabel>(dialog, u"LabelPath"_qs);
     EXPECT_EQ(name->text(), u" 销售单默认格式"_qs);
     EXPECT_EQ(file->text(), TemplatePath(reportDir, u"xs_default.html"_qs));
 
@@ -62,7 +62,7 @@ TEST_F(TemplateDialogsTest, RegistryShowsTheSelectedTemplateAndAddsNewOnes) {
     EXPECT_TRUE(QFile::exists(TemplatePath(reportDir, u"xs_wide.html"_qs)));
     name->setText(u"宽行格式"_qs);
     click(dialog.get(), "cmdAdd");
-    auto* list = dialog->findChild<QListWidget*>(u"List2"_qs);
+    auto* list = control<QListWidget>(dialog, u"List2"_qs);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), u"宽行格式"_qs);
     EXPECT_TRUE(messages().isEmpty());
@@ -70,7 +70,7 @@ TEST_F(TemplateDialogsTest, RegistryShowsTheSelectedTemplateAndAddsNewOnes) {
 
 TEST_F(TemplateDialogsTest, AddingNeedsANameAndAFileAndSkipsRegisteredFiles) {
     auto dialog = registryOnSales();
-    auto* name = dialog->findChild<QLineEdit*>(u"Text1"_qs);
+    auto* name = control<QLineEdit>(dialog, u"Text1"_qs);
     dialog->chooseFile = [](QWidget*, const QString&) { return QString(); };  // cancelled: empty label
     click(dialog.get(), "cmdChoose");
     EXPECT_TRUE(dialog->findChild<QLabel*>(u"LabelPath"_qs)->text().isEmpty());
@@ -83,8 +83,8 @@ TEST_F(TemplateDialogsTest, AddingNeedsANameAndAFileAndSkipsRegisteredFiles) {
 
     // The registered template selected again (its full path in the label): nothing is added, nothing said.
     modals.clearTold();
-    dialog->findChild<QListWidget*>(u"List2"_qs)->setCurrentRow(0);
-    auto* list = dialog->findChild<QListWidget*>(u"List2"_qs);
+    control<QListWidget>(dialog, u"List2"_qs)->setCurrentRow(0);
+    auto* list = control<QListWidget>(dialog, u"List2"_qs);
     list->setCurrentRow(-1);
     list->setCurrentRow(0);
     name->setText(u"重复的"_qs);
@@ -97,7 +97,7 @@ TEST_F(TemplateDialogsTest, DefaultPrintPutsTheChosenTemplateFirstForPrintOption
     AddTemplate(db(), u"XS"_qs, u"二"_qs, u"two.html"_qs);
     AddTemplate(db(), u"XS"_qs, u"三"_qs, u"three.html"_qs);
     auto dialog = registryOnSales();
-    auto* list = dialog->findChild<QListWidget*>(u"List2"_qs);
+    auto* list = control<QListWidget>(dialog, u"List2"_qs);
     list->setCurrentRow(2);
     click(dialog.get(), "cmdDefault");
     QVector<int> order;
@@ -112,8 +112,8 @@ TEST_F(TemplateDialogsTest, DefaultPrintPutsTheChosenTemplateFirstForPrintOption
 
     PrintOptionsDialog options(db(), reportDir, u"XS"_qs);
     EXPECT_EQ(options.findChild<QListWidget*>(u"List1"_qs)->item(0)->text(), u"三"_qs);
-    options.findChild<QRadioButton*>(u"Option2"_qs)->setChecked(true);
-    options.findChild<QPushButton*>(u"Command1"_qs)->click();
+    control<QRadioButton>(&options, u"Option2"_qs)->setChecked(true);
+    control<QPushButton>(&options, u"Command1"_qs)->click();
     EXPECT_EQ(options.printMode(), PrintOptionsDialog::Preview);
     EXPECT_EQ(options.templatePath(), TemplatePath(reportDir, u"three.html"_qs));
 }
@@ -127,14 +127,14 @@ TEST_F(TemplateDialogsTest, DeletingNeedsATemplateAndPrintOptionsWithoutOneGiveN
     EXPECT_EQ(messages(), QStringList{u"请选择报表"_qs});
 
     PrintOptionsDialog none(db(), reportDir, u"XS"_qs);
-    none.findChild<QPushButton*>(u"Command1"_qs)->click();
+    control<QPushButton>(&none, u"Command1"_qs)->click();
     EXPECT_EQ(none.printMode(), PrintOptionsDialog::Nothing);
 
     PrintOptionsDialog cancelled(db(), reportDir, u"XT"_qs);
-    cancelled.findChild<QPushButton*>(u"Command2"_qs)->click();
+    control<QPushButton>(&cancelled, u"Command2"_qs)->click();
     EXPECT_EQ(cancelled.printMode(), PrintOptionsDialog::Nothing);
     PrintOptionsDialog printed(db(), reportDir, u"XT"_qs);
-    printed.findChild<QPushButton*>(u"Command1"_qs)->click();
+    control<QPushButton>(&printed, u"Command1"_qs)->click();
     EXPECT_EQ(printed.printMode(), PrintOptionsDialog::Print);
     EXPECT_EQ(printed.templatePath(), TemplatePath(reportDir, u"xt_default.html"_qs));
 }

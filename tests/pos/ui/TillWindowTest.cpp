@@ -114,7 +114,7 @@ TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) 
     // Paid 500: the display shows 450 / 500 / 50; Enter completes.
     QString shownChange;
     modals.expect<PaymentDisplay>([&](PaymentDisplay* d) {
-        shownChange = d->findChild<QLabel*>(u"Label_ZL"_qs)->text();
+        shownChange = control<QLabel>(d, u"Label_ZL"_qs)->text();
         QTest::keyClick(d, Qt::Key_Return);
     });
     type(input, u"500"_qs, Qt::Key_Plus, Qt::KeypadModifier);

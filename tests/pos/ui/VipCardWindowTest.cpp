@@ -25,15 +25,15 @@ protected:
         ScreenTest::SetUp();
         db().exec(u"INSERT INTO XSPOS_Card (Card, NAME) VALUES ('A1', '甲'), ('B2', '乙'), ('C3', '丙')"_qs);
     }
-    QPushButton* button(QWidget* w, int i) { return w->findChild<QPushButton*>(u"Command1_%1"_qs.arg(i)); }
-    QLineEdit* box(QWidget* w, int i) { return w->findChild<QLineEdit*>(u"Text%1"_qs.arg(i)); }
+    QPushButton* button(QWidget* w, int i) { return control<QPushButton>(w, u"Command1_%1"_qs.arg(i)); }
+    QLineEdit* box(QWidget* w, int i) { return control<QLineEdit>(w, u"Text%1"_qs.arg(i)); }
 };
 
 TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneBefore) {
     VipCardWindow w(session());
     w.show();
     QApplication::setActiveWindow(&w);
-    auto* grid = w.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+    auto* grid = control<QTableWidget>(&w, u"MSFlexGrid1"_qs);
     ASSERT_EQ(grid->rowCount(), 3);
 
     box(&w, 1)->setFocus();
@@ -60,7 +60,7 @@ TEST_F(VipCardWindowTest, AddsCutsLongNumbersAndDeletingTheLastRowSelectsTheOneB
 // A write the store fails is shown as an error; the list and the typed fields stay as they were.
 TEST_F(VipCardWindowTest, AFailingStoreIsShownAndLeavesListAndFieldsAlone) {
     VipCardWindow w(session());
-    auto* grid = w.findChild<QTableWidget*>(u"MSFlexGrid1"_qs);
+    auto* grid = control<QTableWidget>(&w, u"MSFlexGrid1"_qs);
     w.selectRow(0);
     box(&w, 1)->setText(u"E5"_qs);
     box(&w, 2)->setText(u"戊"_qs);

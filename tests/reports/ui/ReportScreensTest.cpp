@@ -44,7 +44,7 @@ protected:
     }
     template <class T>
     static T* child(QWidget* w, const QString& name) {
-        T* found = w->findChild<T*>(name);
+        T* found = control<T>(w, name);
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
@@ -194,7 +194,7 @@ TEST_F(ReportScreensTest, RankingWindowReRanksOnItsOwnChoicesAndFindKeepsItsMode
     EXPECT_EQ(window.table().text(1, 1).trimmed(), u"C01"_qs);
 
     window.runSelection = [](ReportSelectionDialog& dialog) {
-        dialog.findChild<QPushButton*>(u"CommandOK"_qs)->click();
+        control<QPushButton>(&dialog, u"CommandOK"_qs)->click();
         return dialog.confirmed();
     };
     window.find();
@@ -237,7 +237,7 @@ TEST_F(ReportScreensTest, DispatcherOpensTheDialogAndThenTheReportWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function.toStdString());
         modals.expect<ReportSelectionDialog>(
-            [](ReportSelectionDialog* d) { d->findChild<QPushButton*>(u"CommandOK"_qs)->click(); });
+            [](ReportSelectionDialog* d) { control<QPushButton>(d, u"CommandOK"_qs)->click(); });
         dispatcher.dispatch(c.function, c.option);
         QMdiSubWindow* open = dispatcher.openWindowOf(c.window);
         ASSERT_NE(open, nullptr);

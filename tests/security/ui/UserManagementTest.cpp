@@ -46,7 +46,7 @@ protected:
         ASSERT_NE(item, nullptr) << text.toStdString();
         tree()->setCurrentItem(item);
     }
-    QPushButton* button(const QString& name) { return screen->findChild<QPushButton*>(name); }
+    QPushButton* button(const QString& name) { return control<QPushButton>(screen, name); }
     // The enabled state of the six buttons: add/edit/delete group, add/delete user, password.
     QString buttonStates() {
         QString s;
@@ -99,8 +99,8 @@ TEST_F(UserManagementTest, TreeAndButtonsFollowTheSelectedNode) {
 TEST_F(UserManagementTest, NewGroupStartsFromTheTemplateAsEditedInTheGrid) {
     select(u"店员"_qs);
     modals.expect<GroupRightsDialog>([this](GroupRightsDialog* editor) {
-        auto* name = editor->findChild<QLineEdit*>(u"Text1"_qs);
-        auto* add = editor->findChild<QPushButton*>(u"cmdAdd"_qs);
+        auto* name = control<QLineEdit>(editor, u"Text1"_qs);
+        auto* add = control<QPushButton>(editor, u"cmdAdd"_qs);
         EXPECT_TRUE(name->text().isEmpty());
         EXPECT_FALSE(name->isReadOnly());
         EXPECT_FALSE(add->isEnabled()) << "nothing to add while the name is empty";
@@ -147,7 +147,7 @@ TEST_F(UserManagementTest, NewGroupStartsFromTheTemplateAsEditedInTheGrid) {
 TEST_F(UserManagementTest, EditingAGroupSavesAndStaysOpen) {
     select(u"店员"_qs);
     modals.expect<GroupRightsDialog>([this](GroupRightsDialog* editor) {
-        auto* name = editor->findChild<QLineEdit*>(u"Text1"_qs);
+        auto* name = control<QLineEdit>(editor, u"Text1"_qs);
         EXPECT_EQ(name->text(), u"店员"_qs);
         EXPECT_TRUE(name->isReadOnly());
         QTableWidget* grid = editor->grid();
@@ -156,13 +156,13 @@ TEST_F(UserManagementTest, EditingAGroupSavesAndStaysOpen) {
         const int row = rowOf(grid, u"客户"_qs);
         doubleClick(grid, row, 2);
         doubleClick(grid, row, 9);
-        QTest::mouseClick(editor->findChild<QPushButton*>(u"cmdSave"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, u"cmdSave"_qs), Qt::LeftButton);
         EXPECT_TRUE(editor->isVisible());
         EXPECT_EQ(count(u"SELECT SecCX + SecCB FROM FzUserQx WHERE GroupName = '店员' AND XTMC = '客户'"_qs),
                   0);
         EXPECT_EQ(count(u"SELECT SecCX FROM FzUserQx WHERE GroupName = '系统管理员组' AND XTMC = '客户'"_qs),
                   1);
-        QTest::mouseClick(editor->findChild<QPushButton*>(u"cmdCancel"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(editor, u"cmdCancel"_qs), Qt::LeftButton);
     });
     QTest::mouseClick(button(u"cmdEditGroup"_qs), Qt::LeftButton);
     EXPECT_TRUE(messages().isEmpty());
@@ -203,11 +203,11 @@ TEST_F(UserManagementTest, AddingAnOperatorRefusesUntilEverythingFits) {
     select(u"小王"_qs);  // a selected operator adds to its group
     modals.expect<OperatorDialog>([this](OperatorDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), u"权限设置"_qs);
-        auto* name = dialog->findChild<QLineEdit*>(u"Text4"_qs);
-        auto* old = dialog->findChild<QLineEdit*>(u"Text1"_qs);
-        auto* fresh = dialog->findChild<QLineEdit*>(u"Text2"_qs);
-        auto* repeat = dialog->findChild<QLineEdit*>(u"Text3"_qs);
-        auto* ok = dialog->findChild<QPushButton*>(u"cmdOK"_qs);
+        auto* name = control<QLineEdit>(dialog, u"Text4"_qs);
+        auto* old = control<QLineEdit>(dialog, u"Text1"_qs);
+        auto* fresh = control<QLineEdit>(dialog, u"Text2"_qs);
+        auto* repeat = control<QLineEdit>(dialog, u"Text3"_qs);
+        auto* ok = control<QPushButton>(dialog, u"cmdOK"_qs);
         EXPECT_FALSE(old->isEnabled());
         for (QLineEdit* e : {old, fresh, repeat}) EXPECT_EQ(e->echoMode(), QLineEdit::Password);
         struct Step {
@@ -245,13 +245,13 @@ TEST_F(UserManagementTest, ChangingAPasswordChecksTheOldOne) {
     const QString original = keyOf(u"小王"_qs);
     select(u"小王"_qs);
     modals.expect<OperatorDialog>([this, original](OperatorDialog* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>(u"Text4"_qs);
+        auto* name = control<QLineEdit>(dialog, u"Text4"_qs);
         EXPECT_EQ(name->text(), u"小王"_qs);
         EXPECT_FALSE(name->isEnabled());
-        auto* old = dialog->findChild<QLineEdit*>(u"Text1"_qs);
-        auto* fresh = dialog->findChild<QLineEdit*>(u"Text2"_qs);
-        auto* repeat = dialog->findChild<QLineEdit*>(u"Text3"_qs);
-        auto* ok = dialog->findChild<QPushButton*>(u"cmdOK"_qs);
+        auto* old = control<QLineEdit>(dialog, u"Text1"_qs);
+        auto* fresh = control<QLineEdit>(dialog, u"Text2"_qs);
+        auto* repeat = control<QLineEdit>(dialog, u"Text3"_qs);
+        auto* ok = control<QPushButton>(dialog, u"cmdOK"_qs);
         old->setText(u"9"_qs);
         fresh->setText(u"new"_qs);
         repeat->setText(u"new"_qs);

@@ -248,8 +248,8 @@ protected:
         desktop.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&desktop));
     }
-    DesktopButton* button(const QString& name) { return desktop.findChild<DesktopButton*>(name); }
-    QString tip() { return desktop.findChild<QLabel*>(u"lblTS"_qs)->text(); }
+    DesktopButton* button(const QString& name) { return control<DesktopButton>(&desktop, name); }
+    QString tip() { return control<QLabel>(&desktop, u"lblTS"_qs)->text(); }
     // Through the window, so the move arrives as a real mouse event (with its enter and leave events).
     void moveTo(QWidget* w, QPoint pos) {
         QTest::mouseMove(w->window()->windowHandle(), w->mapTo(w->window(), pos));

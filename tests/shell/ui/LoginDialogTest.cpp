@@ -26,19 +26,19 @@ protected:
 
     // Shows a fresh dialog, chooses `name` (empty: none) and types `password`, then clicks OK.
     void tryLogin(LoginDialog& dialog, const QString& name, const QString& password) {
-        auto* list = dialog.findChild<QComboBox*>(u"Combo1"_qs);
+        auto* list = control<QComboBox>(&dialog, u"Combo1"_qs);
         list->setCurrentIndex(name.isEmpty() ? -1 : list->findText(name));
-        auto* box = dialog.findChild<QLineEdit*>(u"txtPassword"_qs);
+        auto* box = control<QLineEdit>(&dialog, u"txtPassword"_qs);
         box->clear();
         QTest::keyClicks(box, password);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(u"cmdOK"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&dialog, u"cmdOK"_qs), Qt::LeftButton);
     }
 };
 
 TEST_F(LoginDialogTest, ListsOperatorsInRowOrderWithNothingChosen) {
     LoginDialog dialog(db(), u"/data/LanxDb.db"_qs);
     EXPECT_EQ(dialog.windowTitle(), u"登录 - (/data/LanxDb.db)"_qs);
-    auto* list = dialog.findChild<QComboBox*>(u"Combo1"_qs);
+    auto* list = control<QComboBox>(&dialog, u"Combo1"_qs);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(0), u"System"_qs);
     EXPECT_EQ(list->itemText(1), u"小王"_qs);
@@ -93,7 +93,7 @@ TEST_F(LoginDialogTest, WrongPasswordSelectsTheWholePasswordForTheNextTry) {
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     tryLogin(dialog, u"小王"_qs, u"wrong"_qs);
-    auto* box = dialog.findChild<QLineEdit*>(u"txtPassword"_qs);
+    auto* box = control<QLineEdit>(&dialog, u"txtPassword"_qs);
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->selectedText(), u"wrong"_qs);
     // Another try without limit.
@@ -106,7 +106,7 @@ TEST_F(LoginDialogTest, CancelAndEmptyUserTableAcceptNobody) {
     {
         LoginDialog dialog(db(), u"x"_qs);
         dialog.show();
-        QTest::mouseClick(dialog.findChild<QPushButton*>(u"cmdCancel"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&dialog, u"cmdCancel"_qs), Qt::LeftButton);
         EXPECT_FALSE(dialog.operatorAccepted());
         EXPECT_FALSE(dialog.isVisible());
     }

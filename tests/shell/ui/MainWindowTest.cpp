@@ -50,10 +50,10 @@ void LoginWhenAsked(test::ModalDriver& modals, const QString& name, const QStrin
             d->reject();
             return;
         }
-        auto* list = d->findChild<QComboBox*>(u"Combo1"_qs);
+        auto* list = control<QComboBox>(d, u"Combo1"_qs);
         list->setCurrentIndex(list->findText(name));
-        d->findChild<QLineEdit*>(u"txtPassword"_qs)->setText(password);
-        QTest::mouseClick(d->findChild<QPushButton*>(u"cmdOK"_qs), Qt::LeftButton);
+        control<QLineEdit>(d, u"txtPassword"_qs)->setText(password);
+        QTest::mouseClick(control<QPushButton>(d, u"cmdOK"_qs), Qt::LeftButton);
     });
 }
 

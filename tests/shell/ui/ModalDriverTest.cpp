@@ -10,6 +10,7 @@
 
 #include "shell/ui/MessageBoxes.h"
 #include "ui/ModalDriver.h"
+#include "ui/WidgetTestSupport.h"
 
 namespace jinlv {
 namespace {
@@ -23,6 +24,19 @@ struct OkDialog : QDialog {
         setObjectName(u"OkDialog"_qs);
     }
 };
+
+// A control a test looks for and does not find fails that test with its name; the suite goes on.
+TEST(ModalDriver, AMissingControlFailsTheTestNamingIt) {
+    OkDialog dialog;
+    EXPECT_NE(control<QPushButton>(&dialog, QString()), nullptr);
+    try {
+        control<QPushButton>(&dialog, u"Command1"_qs);
+        FAIL() << "a missing control was returned";
+    } catch (const MissingControl& e) {
+        EXPECT_STREQ(e.what(), "no QPushButton named Command1 in OkDialog");
+    }
+    EXPECT_THROW(control<QDialog>(nullptr, u"OkDialog"_qs), MissingControl);
+}
 
 TEST(ModalDriver, AnUnexpectedDialogFailsTheTestAndIsClosed) {
     OkDialog dialog;

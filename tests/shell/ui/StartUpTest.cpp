@@ -36,14 +36,14 @@ protected:
                 for (QWidget* w : QApplication::topLevelWidgets())
                     if (w->objectName() == u"frmfzSplash"_qs && w->isVisible()) splashShownDuringLogin = true;
                 if (name.isEmpty()) {
-                    QTest::mouseClick(login->findChild<QPushButton*>(u"cmdCancel"_qs), Qt::LeftButton);
+                    QTest::mouseClick(control<QPushButton>(login, u"cmdCancel"_qs), Qt::LeftButton);
                     return;
                 }
-                auto* list = login->findChild<QComboBox*>(u"Combo1"_qs);
+                auto* list = control<QComboBox>(login, u"Combo1"_qs);
                 list->setCurrentIndex(list->findText(name));
-                QTest::mouseClick(login->findChild<QPushButton*>(u"cmdOK"_qs), Qt::LeftButton);
+                QTest::mouseClick(control<QPushButton>(login, u"cmdOK"_qs), Qt::LeftButton);
             });
-            QTest::mouseClick(notice->findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(notice, u"Command1"_qs), Qt::LeftButton);
         });
     }
 
@@ -121,7 +121,7 @@ TEST(ReadmeDialogTest, TellsHowToLogInAndOpensTheAddressFromAnyLine) {
     for (QLabel* l : notice.findChildren<QLabel*>()) QTest::mouseClick(l, Qt::LeftButton);
     ASSERT_EQ(launches.launches.size(), lines.size());
     for (const ExternalLaunch& l : launches.launches) EXPECT_EQ(l.target, address.toString());
-    QTest::mouseClick(notice.findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(&notice, u"Command1"_qs), Qt::LeftButton);
     EXPECT_FALSE(notice.isVisible());
     EXPECT_EQ(notice.result(), QDialog::Accepted);
 }

@@ -110,7 +110,7 @@ TEST_F(WindowAreaTest, TheDesktopIsTheBackgroundAndNeverComesForward) {
     window->showDesktop();
     EXPECT_EQ(seenAt(middle), screen);
     EXPECT_EQ(area()->activeSubWindow(), screen);
-    QTest::mouseClick(desk->findChild<QWidget*>(u"Pict(0)"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QWidget>(desk, u"Pict(0)"_qs), Qt::LeftButton);
     EXPECT_EQ(area()->activeSubWindow()->widget()->objectName(), u"frmXs_xsd"_qs) << "the icons still work";
 
     // The arrangements act on the screens only.
@@ -121,7 +121,7 @@ TEST_F(WindowAreaTest, TheDesktopIsTheBackgroundAndNeverComesForward) {
 
 TEST_F(WindowAreaTest, ScreensOpenAtTheTopLeftOfTheFreeAreaAndCascade) {
     const QRect free = area()->freeArea();
-    const QWidget* reports = window->desktop()->findChild<QWidget*>(u"PicBb(0)"_qs);
+    const QWidget* reports = control<QWidget>(window->desktop(), u"PicBb(0)"_qs);
     ASSERT_LT(free.right(), reports->x()) << "the report column is not part of the free area";
     EXPECT_EQ(free.topLeft(), QPoint(0, 0));
 
@@ -185,7 +185,7 @@ TEST_F(WindowAreaTest, AltQInAScreenClosesTheScreenAndOnlyThenQuits) {
     modals.setAnswer(false);
     QMdiSubWindow* screen = openScreen(u"FrmRecord"_qs);
     QPointer<QMdiSubWindow> guard(screen);
-    auto* box = screen->widget()->findChild<QLineEdit*>(u"Text1"_qs);
+    auto* box = control<QLineEdit>(screen->widget(), u"Text1"_qs);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
     test::RunDeferredDeletes();
