@@ -187,6 +187,10 @@ void RecordNavigator::startEditing() {
         showAfterRemoval();
         return;
     }
+    if (!rs_.currentIsEntered()) {
+        refuseApproved(rs_.keyAt(rs_.position()), false);
+        return;
+    }
     editVersion_ = rs_.currentVersion();
     raise(events.ShowFields);
     raise(events.FsEdit);
@@ -208,6 +212,37 @@ void RecordNavigator::backToBrowsing() {
 
 QString RecordNavigator::recordName(const QVariant& key) const {
     return u"记录 %1 "_qs.arg(key.toString().trimmed());
+}
+
+void RecordNavigator::refuseApproved(const QVariant& key, bool deleting) {
+    notify(NoticeIcon::Information,
+           u"单据 %1 已在其他电脑审核，%2；现在显示的是审核后的单据"_qs.arg(
+               key.toString().trimmed(), deleting ? u"不能删除"_qs : u"不能修改"_qs));
+    rs_.cancelUpdate();
+    rs_.reread();
+    if (mode_ != Mode::Browsing) {
+        resetCaptions();
+        enable({First, Previous, Next, Last, Delete, Query, Print, Exit}, true);
+        raise(events.FsCx);
+        mode_ = Mode::Browsing;
+    }
+    if (approvedElsewhere) {
+        approvedElsewhere(key);
+        return;
+    }
+    raise(events.ShowFields);
+    applyRights();
+}
+
+bool RecordNavigator::showRecord(const QVariant& key) {
+    for (int row = 0; row < rs_.count(); ++row) {
+        if (rs_.keyAt(row) != key) continue;
+        Frm_cx_BrushCx({Str_CurWhere, row + 1});
+        changed();
+        raise(events.ShowFields);
+        return true;
+    }
+    return false;
 }
 
 RecordNavigator::Stored RecordNavigator::store(const RecordWrite& write) {
@@ -299,6 +334,10 @@ void RecordNavigator::save(bool adding) {
         showAfterRemoval();
         return;
     }
+    if (stored.result.status == RecordWriteResult::Status::Approved) {
+        refuseApproved(write.key, false);
+        return;
+    }
     if (stored.result.status == RecordWriteResult::Status::Changed) {
         notify(NoticeIcon::Information,
                u"%1已被其他电脑修改，修改没有保存；现在显示的是保存的内容"_qs.arg(recordName(write.key)));
@@ -348,6 +387,9 @@ void RecordNavigator::deleteCurrent() {
         } else if (stored.result.status == RecordWriteResult::Status::Gone) {
             notify(NoticeIcon::Information, u"%1已被其他电脑删除"_qs.arg(recordName(write.key)));
             rs_.dropCurrent();
+        } else if (stored.result.status == RecordWriteResult::Status::Approved) {
+            refuseApproved(write.key, true);
+            return;
         } else {
             if (stored.result.status == RecordWriteResult::Status::Changed) {
                 notify(NoticeIcon::Information,

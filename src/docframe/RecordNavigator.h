@@ -78,6 +78,11 @@ struct NavigatorQueryChoice {
 // can simply save again; a PostgreSQL serialization failure or deadlock is retried first. An edit or delete
 // of a row that another PC changed or deleted since it was read (its ROWVER differs) is refused, naming the
 // record, and the stored row is shown. Starting an edit reads the row again.
+//
+// A document header (RecordSet::setEnteredStatus) is edited and deleted only while it is entered: a document
+// approved on another PC is refused when the edit starts, when it is saved and when it is deleted, with
+// "单据 … 已在其他电脑审核，不能修改；现在显示的是审核后的单据" (不能删除 for a delete); nothing is stored
+// and the approved document is shown (approvedElsewhere, or in place).
 class RecordNavigator {
 public:
     enum Button { First = 0, Previous, Next, Last, Add, Edit, Delete, Query, Print, Exit, ButtonCount };
@@ -148,6 +153,11 @@ public:
     std::function<bool()> confirmDelete;
     // Called after every change of the buttons' states or captions.
     std::function<void()> stateChanged;
+    // Set by a document screen: shows the document with this number, found approved on another PC, where
+    // approved documents are listed (read-only). Not set: the navigator shows it as stored where it is.
+    std::function<void(const QVariant& key)> approvedElsewhere;
+    // Makes the row with this number current and shows it; false (nothing changed) when the set lacks it.
+    bool showRecord(const QVariant& key);
     NavigatorWaiting waiting;
 
 private:
@@ -175,6 +185,8 @@ private:
     // After the current row left the set: the row before it (or the next one) is shown, or a blank screen.
     void showAfterRemoval();
     QString recordName(const QVariant& key) const;
+    // The document `key` was found approved: told, the edit left, the approved document shown.
+    void refuseApproved(const QVariant& key, bool deleting);
     void query();
     void print();
     void changed() {

@@ -78,17 +78,23 @@ void RecordSet::open(const QString& selectFrom, const WhereClause& where, const 
 }
 
 namespace {
-// The alias under which the current row carries its version.
+// The aliases under which the current row carries its version and whether it is an entered document.
 const QString kVersionAlias = u"NAV_ROWVER"_qs;
+const QString kEnteredAlias = u"NAV_ENTERED"_qs;
 }  // namespace
 
 QString RecordSet::currentRowSql() const {
     const QString where = u" WHERE "_qs + table_ + u'.' + keyField_ + u" = ?"_qs;
     const int from = FromClauseStart(selectFrom_);
-    if (from < 0 || !hasRowVersion()) return selectFrom_ + where;
-    // The version is read with the row, so that it belongs to exactly the values shown.
-    return selectFrom_.left(from) + u", COALESCE("_qs + table_ + u'.' + RowVersionColumn() + u", 0) AS "_qs +
-           kVersionAlias + u' ' + selectFrom_.mid(from) + where;
+    if (from < 0) return selectFrom_ + where;
+    // The version and the state are read with the row, so that they belong to exactly the values shown.
+    QString extra;
+    if (hasRowVersion())
+        extra += u", COALESCE("_qs + table_ + u'.' + RowVersionColumn() + u", 0) AS "_qs + kVersionAlias;
+    if (!statusColumn_.isEmpty())
+        extra += u", CASE WHEN "_qs + EnteredCondition(table_ + u'.' + statusColumn_, enteredStatus_) +
+                 u" THEN 1 ELSE 0 END AS "_qs + kEnteredAlias;
+    return selectFrom_.left(from) + extra + u' ' + selectFrom_.mid(from) + where;
 }
 
 bool RecordSet::hasRowVersion() const {
@@ -101,6 +107,11 @@ qint64 RecordSet::currentVersion() const {
     const Row& row = current();
     if (!row.has(kVersionAlias)) return -1;
     return row.value(kVersionAlias).toLongLong();
+}
+
+bool RecordSet::currentIsEntered() const {
+    const Row& row = current();
+    return !row.has(kEnteredAlias) || row.value(kEnteredAlias).toInt() != 0;
 }
 
 const Row& RecordSet::current() const {
@@ -156,6 +167,8 @@ RecordWrite RecordSet::pendingWrite(qint64 versionAsRead) const {
             throw DbError(DbError::Kind::Statement, u"没有当前记录"_qs);
         w.key = keys_.at(position_);
         w.rowVersion = versionAsRead;
+        w.statusColumn = statusColumn_;
+        w.enteredStatus = enteredStatus_;
     }
     w.columns = pendingOrder_;
     for (const QString& f : pendingOrder_) w.values << pending_.value(f.toLower());
@@ -171,6 +184,8 @@ RecordWrite RecordSet::deleteWrite() const {
     w.keyField = keyField_;
     w.key = keys_.at(position_);
     w.rowVersion = currentVersion();
+    w.statusColumn = statusColumn_;
+    w.enteredStatus = enteredStatus_;
     return w;
 }
 

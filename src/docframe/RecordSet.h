@@ -33,6 +33,14 @@ public:
     void setTable(const QString& table, const QString& keyField);
     const QString& table() const { return table_; }
     const QString& keyField() const { return keyField_; }
+    // Document headers: the column of the approval state and its value while the document is entered (an SQL
+    // constant, e.g. "XSZT" and "0"). An edit or delete then stores only while the row is still entered, and
+    // currentIsEntered() tells the state of the current row as read.
+    void setEnteredStatus(const QString& statusColumn, const QString& enteredStatus) {
+        statusColumn_ = statusColumn;
+        enteredStatus_ = enteredStatus;
+        invalidate();
+    }
 
     // Runs `selectFrom` (SELECT list and FROM clause) + where + " " + order. Throws DbError.
     void open(const QString& selectFrom, const WhereClause& where, const QString& order);
@@ -73,6 +81,8 @@ public:
     void reread() const { invalidate(); }
     // Whether the current row was found when it was (re)read.
     bool currentExists() const { return current().has(keyField_); }
+    // Whether the current row, as read, is an entered document (always true without setEnteredStatus).
+    bool currentIsEntered() const;
 
     // The write of the pending row (adding or editing, with the version the edit started from), and of the
     // deletion of the current row (with the version shown).
@@ -103,6 +113,8 @@ private:
     Database& db_;
     QString table_;
     QString keyField_;
+    QString statusColumn_;
+    QString enteredStatus_;
     QString selectFrom_;
     bool open_ = false;
     QVector<QVariant> keys_;

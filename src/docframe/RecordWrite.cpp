@@ -22,12 +22,20 @@ qsizetype columnIndex(const QStringList& columns, const QString& name) {
     return -1;
 }
 
+bool guarded(const RecordWrite& w) {
+    return !w.statusColumn.isEmpty();
+}
+
 // Why an UPDATE or DELETE of the row found nothing.
 RecordWriteResult::Status missingRowStatus(const Database& db, const RecordWrite& w) {
-    const int rows =
-        db.scalar(u"SELECT COUNT(*) FROM "_qs + w.table + u" WHERE "_qs + w.keyField + u" = ?"_qs, {w.key})
-            .toInt();
-    return rows == 0 ? RecordWriteResult::Status::Gone : RecordWriteResult::Status::Changed;
+    const QString entered = guarded(w) ? EnteredCondition(w.statusColumn, w.enteredStatus) : u"1 = 1"_qs;
+    const auto row =
+        db.queryOne(u"SELECT CASE WHEN "_qs + entered + u" THEN 1 ELSE 0 END AS ENTERED FROM "_qs + w.table +
+                        u" WHERE "_qs + w.keyField + u" = ?"_qs,
+                    {w.key});
+    if (!row) return RecordWriteResult::Status::Gone;
+    if (row->value(u"ENTERED"_qs).toInt() == 0) return RecordWriteResult::Status::Approved;
+    return RecordWriteResult::Status::Changed;
 }
 
 // Values bound by one INSERT: a few hundred, well inside both engines' limits.
@@ -63,11 +71,20 @@ void deleteLines(Database& db, const RecordLines& lines, const QVariant& key) {
 
 }  // namespace
 
+QString EnteredCondition(const QString& statusColumn, const QString& enteredStatus) {
+    return u"COALESCE("_qs + statusColumn + u", "_qs + enteredStatus + u") = "_qs + enteredStatus;
+}
+
+QString RowVersionIncrement() {
+    return RowVersionColumn() + u" = COALESCE("_qs + RowVersionColumn() + u", 0) + 1"_qs;
+}
+
 RecordWriteResult WriteRecord(Database& db, const RecordWrite& w) {
     RecordWriteResult result;
     const bool versioned = w.rowVersion >= 0;
-    const QString versionCheck =
-        versioned ? u" AND COALESCE("_qs + RowVersionColumn() + u", 0) = ?"_qs : QString();
+    // An Edit or Delete matches the row only as it was read: the same version, and a document still entered.
+    QString asRead = versioned ? u" AND COALESCE("_qs + RowVersionColumn() + u", 0) = ?"_qs : QString();
+    if (guarded(w)) asRead += u" AND "_qs + EnteredCondition(w.statusColumn, w.enteredStatus);
     QVariantList keyParams{w.key};
     if (versioned) keyParams << w.rowVersion;
 
@@ -99,11 +116,10 @@ RecordWriteResult WriteRecord(Database& db, const RecordWrite& w) {
         case RecordWrite::Kind::Edit: {
             QStringList sets;
             for (const QString& c : w.columns) sets << c + u" = ?"_qs;
-            if (versioned)
-                sets << RowVersionColumn() + u" = COALESCE("_qs + RowVersionColumn() + u", 0) + 1"_qs;
+            if (versioned) sets << RowVersionIncrement();
             if (sets.isEmpty()) sets << w.keyField + u" = "_qs + w.keyField;
             const int changed = db.exec(u"UPDATE "_qs + w.table + u" SET "_qs + sets.join(u", "_qs) +
-                                            u" WHERE "_qs + w.keyField + u" = ?"_qs + versionCheck,
+                                            u" WHERE "_qs + w.keyField + u" = ?"_qs + asRead,
                                         w.values + keyParams);
             if (changed == 0) {
                 result.status = missingRowStatus(db, w);
@@ -118,9 +134,8 @@ RecordWriteResult WriteRecord(Database& db, const RecordWrite& w) {
             return result;
         }
         case RecordWrite::Kind::Delete: {
-            const int deleted =
-                db.exec(u"DELETE FROM "_qs + w.table + u" WHERE "_qs + w.keyField + u" = ?"_qs + versionCheck,
-                        keyParams);
+            const int deleted = db.exec(
+                u"DELETE FROM "_qs + w.table + u" WHERE "_qs + w.keyField + u" = ?"_qs + asRead, keyParams);
             if (deleted == 0) {
                 result.status = missingRowStatus(db, w);
                 return result;

@@ -31,6 +31,11 @@ struct RecordWrite {
     // Edit and Delete: the row version as read; -1 when the table has no row version (then only a row that is
     // gone is noticed).
     qint64 rowVersion = -1;
+    // Edit and Delete of a document header: the column holding its approval state and the value (an SQL
+    // constant of the kind's table, "0" or "FALSE") of an entered, unapproved document. The row is written
+    // only while it still holds that value (NULL counts as entered); empty for records without approval.
+    QString statusColumn;
+    QString enteredStatus;
     // Add: the counter whose next number becomes the key, taken inside the transaction; empty when `fields`
     // hold the key.
     QString numberingKind;
@@ -44,9 +49,10 @@ struct RecordWrite {
 // What the store step did.
 struct RecordWriteResult {
     enum class Status {
-        Stored,   // written and committed by the caller
-        Gone,     // Edit/Delete: no row has the number any more
-        Changed,  // Edit/Delete: the row was changed since it was read
+        Stored,    // written and committed by the caller
+        Gone,      // Edit/Delete: no row has the number any more
+        Changed,   // Edit/Delete: the row was changed since it was read
+        Approved,  // Edit/Delete: the document was approved (its status is no longer the entered one)
     };
     Status status = Status::Stored;
     QVariant key;  // the number stored (Add: the typed or the counter's number)
@@ -57,9 +63,16 @@ inline QString RowVersionColumn() {
     return QStringLiteral("ROWVER");
 }
 
+// The condition that holds while a row's `statusColumn` is `enteredStatus` or NULL (an entered document).
+QString EnteredCondition(const QString& statusColumn, const QString& enteredStatus);
+
+// The assignment that counts one change of a row: "ROWVER = COALESCE(ROWVER, 0) + 1", so that a row written
+// without a version (NULL) counts too.
+QString RowVersionIncrement();
+
 // The store step: writes `write` with the open transaction of `db` (the caller opens and commits it). Returns
-// Gone or Changed without writing anything when the row is not as read; throws DbError when the engine
-// refuses.
+// Gone, Approved or Changed without writing anything, lines included, when the row is not as read; throws
+// DbError when the engine refuses.
 RecordWriteResult WriteRecord(Database& db, const RecordWrite& write);
 
 }  // namespace jinlv

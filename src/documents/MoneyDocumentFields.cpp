@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "store/CommonRoutines.h"
-#include "store/Database.h"
 
 namespace jinlv {
 
@@ -39,10 +38,6 @@ FieldValues MoneyDocumentFields(const MoneyDocumentSetup& s, const MoneyDocument
     };
     if (!in.enteringOperator.trimmed().isEmpty()) v.push_back({u"SRY"_qs, in.enteringOperator});
     return v;
-}
-
-void DeleteMoneyDocumentDetails(Database& db, const QString& number) {
-    db.exec(u"DELETE FROM FzCw_Pzkmx WHERE SYH = ?"_qs, {number});
 }
 
 }  // namespace jinlv

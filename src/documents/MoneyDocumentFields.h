@@ -9,8 +9,6 @@
 
 namespace jinlv {
 
-class Database;
-
 // What the receipt or payment screen holds when it is saved.
 struct MoneyDocumentInput {
     QString partnerCode;       // UC_KH1 / UC_KS1
@@ -33,8 +31,5 @@ Outcome CheckMoneyDocument(const MoneyDocumentInput& input);
 
 // The fields a save writes (the number is the navigator's, taken at the first save).
 FieldValues MoneyDocumentFields(const MoneyDocumentSetup& setup, const MoneyDocumentInput& input);
-
-// Before a receipt or payment is deleted: its voucher detail rows.
-void DeleteMoneyDocumentDetails(Database& db, const QString& number);
 
 }  // namespace jinlv

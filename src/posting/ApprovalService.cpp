@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "docframe/RecordWrite.h"
 #include "posting/ApprovalOptions.h"
 #include "posting/ApprovalPeriod.h"
 #include "posting/DealPriceMemory.h"
@@ -128,19 +129,19 @@ Outcome ApprovalService::unapprove(DocumentKind kind, const QString& number, con
 }
 
 // Moves the status with a conditional update, which also locks the header row: of two copies approving the
-// same document at once, the second finds it approved and is refused. The row version moves with it, so a
-// document screen still showing the entered document on another PC cannot save over the approval.
+// same document at once, the second finds it approved and is refused. The row version moves with it (from 0
+// when a row written before versions were counted holds none), so a document screen still showing the
+// entered document on another PC cannot save over the approval.
 Outcome ApprovalService::claim(DocumentKind kind, const QString& number, const QString& operatorName,
                                bool approve) {
     const DocumentKindInfo& k = KindInfo(kind);
-    const QString from =
-        approve ? u"COALESCE("_qs + k.statusField + u", "_qs + k.enteredValue + u") = "_qs + k.enteredValue
-                : k.statusField + u" = "_qs + k.approvedValue;
+    const QString from = approve ? EnteredCondition(k.statusField, k.enteredValue)
+                                 : k.statusField + u" = "_qs + k.approvedValue;
     const QString to = approve ? k.approvedValue : k.enteredValue;
-    const int changed =
-        db_.exec(u"UPDATE "_qs + k.headerTable + u" SET "_qs + k.statusField + u" = "_qs + to + u", "_qs +
-                     k.approverField + u" = ?, ROWVER = ROWVER + 1"_qs + keyCondition(k) + u" AND "_qs + from,
-                 {approve ? operatorName : QString(u""_qs), number});
+    const int changed = db_.exec(u"UPDATE "_qs + k.headerTable + u" SET "_qs + k.statusField + u" = "_qs +
+                                     to + u", "_qs + k.approverField + u" = ?, "_qs + RowVersionIncrement() +
+                                     keyCondition(k) + u" AND "_qs + from,
+                                 {approve ? operatorName : QString(u""_qs), number});
     if (changed > 0) return Outcome::done();
     const HeaderState h = readHeader(db_, k, number);
     if (!h.exists) return notFound(number);

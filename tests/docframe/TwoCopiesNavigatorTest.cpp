@@ -45,7 +45,8 @@ protected:
     }
     // What the other PC does to a header meanwhile.
     void otherChanges(const QString& dh, const QString& bz) {
-        other->exec(u"UPDATE Xs_xsd SET BZ = ?, ROWVER = ROWVER + 1 WHERE XSDH = ?"_qs, {bz, dh});
+        other->exec(u"UPDATE Xs_xsd SET BZ = ?, ROWVER = COALESCE(ROWVER, 0) + 1 WHERE XSDH = ?"_qs,
+                    {bz, dh});
     }
     void otherDeletes(const QString& dh) {
         other->exec(u"DELETE FROM Xs_xsdmx WHERE XSDH = ?"_qs, {dh});

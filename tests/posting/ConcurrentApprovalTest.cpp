@@ -93,11 +93,12 @@ TEST_F(PostingTest, AnEditReadBeforeAnApprovalOrAWithdrawalIsRefused) {
         const char* name;
         bool approvedFirst;  // the document is approved when the screen reads it, and withdrawn meanwhile
         RecordWrite::Kind kind;
+        RecordWriteResult::Status status;
     };
     const Case cases[] = {
-        {"edit, then approval", false, RecordWrite::Kind::Edit},
-        {"delete, then approval", false, RecordWrite::Kind::Delete},
-        {"edit, then withdrawal", true, RecordWrite::Kind::Edit},
+        {"edit, then approval", false, RecordWrite::Kind::Edit, RecordWriteResult::Status::Approved},
+        {"delete, then approval", false, RecordWrite::Kind::Delete, RecordWriteResult::Status::Approved},
+        {"edit, then withdrawal", true, RecordWrite::Kind::Edit, RecordWriteResult::Status::Changed},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -114,6 +115,8 @@ TEST_F(PostingTest, AnEditReadBeforeAnApprovalOrAWithdrawalIsRefused) {
         write.keyField = u"XSDH"_qs;
         write.key = dh;
         write.rowVersion = db().scalar(u"SELECT ROWVER FROM Xs_xsd WHERE XSDH = ?"_qs, {dh}).toLongLong();
+        write.statusColumn = u"XSZT"_qs;
+        write.enteredStatus = u"0"_qs;
         write.columns = {u"BZ"_qs};
         write.values = {u"屏幕上的"_qs};
 
@@ -125,7 +128,7 @@ TEST_F(PostingTest, AnEditReadBeforeAnApprovalOrAWithdrawalIsRefused) {
 
         RecordWriteResult result;
         db().transaction([&] { result = WriteRecord(db(), write); });
-        EXPECT_EQ(result.status, RecordWriteResult::Status::Changed);
+        EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(
             db().scalar(u"SELECT COUNT(*) FROM Xs_xsd WHERE XSDH = ? AND BZ = ?"_qs, {dh, u"屏幕上的"_qs})
                 .toInt(),

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 
+#include "documents/EnteredDocumentGuard.h"
 #include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/DocumentScreenSupport.h"
 #include "masterdata/ui/CustomerPicker.h"
@@ -17,6 +18,13 @@ DocumentScreen::DocumentScreen(Session& session, const RecordScreenSetup& setup,
       listing_(std::move(listing)),
       toolBar_(new DocumentListToolBar(withGridSettings, body())) {
     connect(toolBar_, &DocumentListToolBar::command, this, [this](const QString& key) { command(key); });
+    // A document approved on another PC is neither changed nor deleted here; it is shown in the approved
+    // list.
+    GuardEnteredDocuments(navigator().C_RS(), listing_.kind);
+    navigator().approvedElsewhere = [this](const QVariant& key) {
+        showList(true);
+        navigator().showRecord(key);
+    };
 }
 
 void DocumentScreen::command(const QString& key) {

@@ -88,7 +88,7 @@ MoneyDocumentScreen::MoneyDocumentScreen(Session& session, const MoneyDocumentSe
     navigator().setStr_Where(setup.unapprovedWhere);
     navigator().C_NOEDIT(false);
     bar()->events().DeleGridRc = [this] {
-        DeleteMoneyDocumentDetails(this->session().db(), currentNumber());
+        navigator().deleteLinesOf(u"FzCw_Pzkmx"_qs, u"SYH"_qs);
         const int cur = navigator().UCPageCur(), sum = navigator().UCPageSum();
         ShowPosition(positionLabel(), cur - 1, sum - 1);
     };

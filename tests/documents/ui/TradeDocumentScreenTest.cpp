@@ -10,6 +10,7 @@
 #include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/TradeDocumentScreen.h"
 #include "masterdata/ui/CustomerPicker.h"
+#include "posting/ApprovalService.h"
 #include "settings/ui/DocumentParametersDialog.h"
 #include "settings/ui/GridColumnsDialog.h"
 #include "store/SizeGroupTables.h"
@@ -160,6 +161,57 @@ TEST_F(TradeDocumentScreenTest, APurchaseReturnIsStoredAsAReturnAndListedOnlyThe
     EXPECT_EQ(count(u"SELECT JHLB FROM Cg_Jhd"_qs), 1);
     EXPECT_TRUE(text(u"SELECT JHDH FROM Cg_Jhd"_qs).startsWith(u"JT"_qs));
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Cg_Jhdmx"_qs), 1);
+}
+
+// The other PC approved the sale this screen still lists. Starting an edit, or saving one begun before, is
+// refused with the reason, and the screen then shows the approved sale, read-only, in the approved list.
+TEST_F(TradeDocumentScreenTest, ASaleApprovedOnTheOtherPcIsShownApprovedAndReadOnlyInsteadOfEdited) {
+    const struct {
+        const char* name;
+        QString number;
+        bool editBegunBefore;
+    } cases[] = {{"edit begun after the approval", u"XS0000005"_qs, false},
+                 {"saved after the approval", u"XS0000006"_qs, true}};
+    auto other = fresh().openAnother();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(
+            u"INSERT INTO Xs_xsd (XSDH, XSLB, XSZT, KHBH, KPRQ, HWMC, BZ) "
+            u"VALUES (?, 0, 0, '001', '2026-12-10', '门店', '原来')"_qs,
+            {c.number});
+        db().exec(
+            u"INSERT INTO Xs_xsdmx (XSDH, FLH, JS, SPBH, SPGG, SPYS, HWMC, SL, SJSL) "
+            u"VALUES (?, 1, 1, 'A100', 'M', '红', '门店', 1, 1)"_qs,
+            {c.number});
+        open(DocumentKind::Sale);
+        ASSERT_EQ(screen->navigator().C_RS().current().text(u"XSDH"_qs), c.number);
+        auto* remark = screen->findChild<QPlainTextEdit*>(u"Text21"_qs);
+        if (c.editBegunBefore) {
+            screen->bar()->press(B::Edit);
+            remark->setPlainText(u"屏幕上的"_qs);
+        }
+        ASSERT_TRUE(ApprovalService(*other).approve(DocumentKind::Sale, c.number, u"System"_qs).ok());
+
+        const qsizetype told = messages().size();
+        screen->bar()->press(c.editBegunBefore ? B::Add : B::Edit);
+        EXPECT_EQ(
+            messages().mid(told),
+            QStringList{u"单据 %1 已在其他电脑审核，不能修改；现在显示的是审核后的单据"_qs.arg(c.number)});
+        EXPECT_EQ(count(u"SELECT XSZT FROM Xs_xsd WHERE XSDH = ?"_qs, {c.number}), 1);
+        EXPECT_EQ(text(u"SELECT BZ FROM Xs_xsd WHERE XSDH = ?"_qs, {c.number}), u"原来"_qs);
+        // The approved list, read-only, on the approved sale as stored.
+        EXPECT_EQ(screen->navigator().mode(), B::Mode::Browsing);
+        EXPECT_TRUE(screen->navigator().isReadOnly());
+        EXPECT_FALSE(screen->navigator().isEnabled(B::Edit));
+        EXPECT_FALSE(screen->navigator().isEnabled(B::Delete));
+        EXPECT_FALSE(screen->toolBar()->action(u"SH"_qs)->isEnabled());
+        EXPECT_TRUE(screen->toolBar()->action(u"TD"_qs)->isEnabled());
+        EXPECT_EQ(screen->navigator().C_RS().current().text(u"XSDH"_qs), c.number);
+        EXPECT_EQ(screen->findChild<QLabel*>(u"UCGraphview1DH"_qs)->text(), u"№:"_qs + c.number);
+        EXPECT_EQ(screen->findChild<QLabel*>(u"Shryname"_qs)->text(), u"System"_qs);
+        EXPECT_EQ(remark->toPlainText(), u"原来"_qs);
+        EXPECT_TRUE(remark->isReadOnly());
+    }
 }
 
 // Beside the list commands the goods documents' toolbar opens the grid's column settings (LM) and the tax and
