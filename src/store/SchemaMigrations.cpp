@@ -4,6 +4,7 @@
 
 #include "store/BackupWriter.h"
 #include "store/Database.h"
+#include "store/RowVersionsNotNull.h"
 #include "store/SchemaVersion.h"
 
 namespace jinlv {
@@ -14,6 +15,7 @@ namespace {
 // it does.
 constexpr SchemaMigration kSteps[] = {
     {1, "记录数据库版本", nullptr},
+    {2, "行版本不为空", MakeRowVersionsNotNull},
 };
 
 int lastVersionOf(std::span<const SchemaMigration> steps) {

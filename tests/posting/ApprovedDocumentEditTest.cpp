@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "PostingFixture.h"
+#include "OlderDatabase.h"
+#include "TestDatabase.h"
 #include "docframe/RecordNavigator.h"
 #include "documents/EnteredDocumentGuard.h"
 #include "documents/MoneyDocumentSetup.h"
@@ -10,6 +11,8 @@
 #include "masterdata/RecordFields.h"
 #include "posting/ApprovalService.h"
 #include "store/Database.h"
+#include "store/DatabaseSetup.h"
+#include "store/StartOptions.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -20,8 +23,7 @@ namespace {
 
 using B = RecordNavigator;
 using test::NoticeRecorder;
-using test::PostingTest;
-using test::TestLine;
+using test::TestDatabase;
 
 // A document screen without its window, on its own connection: the unapproved list of a sale or a receipt,
 // wired as the document screens wire it; a save writes the values the screen holds (the entered status
@@ -74,47 +76,91 @@ void PrintTo(const Stored& s, std::ostream* os) {
         << ", lines " << s.lines << ", issued " << s.issued << ", vouchers " << s.vouchers << "}";
 }
 
-class ApprovedDocumentTest : public PostingTest {
-protected:
-    Stored stored(DocumentKind kind, const QString& number) {
-        if (kind == DocumentKind::CustomerReceipt) {
-            const auto r = db().queryOne(u"SELECT SH, PZZY, JFHJ FROM FzCw_Pzk WHERE SYH = ?"_qs, {number});
-            if (!r) return {false, u"(deleted)"_qs};
-            return {r->flag(u"SH"_qs),
-                    r->text(u"PZZY"_qs),
-                    r->number(u"JFHJ"_qs),
-                    db().scalar(u"SELECT COUNT(*) FROM FzCw_Pzkmx WHERE SYH = ?"_qs, {number}).toInt(),
-                    0,
-                    0};
+// One case's database: a fresh delivered one, or one of the builds before row versions were required whose
+// rows were written without a version, opened (and so upgraded) the way the program opens it. The document is
+// an entered sale of one pair (XS0000005, amount 10) or an entered receipt of 500 (SK0000005) with one detail
+// row.
+class CaseDatabase {
+public:
+    CaseDatabase(DocumentKind kind, bool oldRows) {
+        if (!oldRows) {
+            place_ = std::make_unique<TestDatabase>();
+            addDocument(place_->db(), kind, u"0"_qs);
+            return;
         }
-        const auto r = db().queryOne(u"SELECT XSZT, BZ, JSHJ FROM Xs_xsd WHERE XSDH = ?"_qs, {number});
-        if (!r) return {false, u"(deleted)"_qs};
-        const auto issued = ledger(u"门店"_qs);
-        return {r->flag(u"XSZT"_qs),
-                r->text(u"BZ"_qs),
-                r->number(u"JSHJ"_qs),
-                db().scalar(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {number}).toInt(),
-                issued ? issued->LCSL : 0,
-                db().scalar(u"SELECT COUNT(*) FROM FzCw_Pzk WHERE YWDH = ?"_qs, {number}).toInt()};
+        place_ = std::make_unique<TestDatabase>(TestDatabase::Empty{});
+        test::CreateVersion1Database(place_->db());
+        addDocument(place_->db(), kind, u"NULL"_qs);
+        StartOptions options = DefaultStartOptions(place_->dataDir());
+        options.databaseUrl = place_->url();
+        options.locationGiven = true;
+        NoticeRecorder upgradeTold;
+        upgraded_ = OpenExistingDatabase(options);
     }
+    Database& db() { return upgraded_ ? *upgraded_ : place_->db(); }
+    std::unique_ptr<Database> openAnother() const { return place_->openAnother(); }
+
+private:
+    static void addDocument(Database& db, DocumentKind kind, const QString& version) {
+        if (kind == DocumentKind::CustomerReceipt) {
+            db.exec(
+                u"INSERT INTO FzCw_Pzk (SYH, PZLX, PZXZ, RQ, KHBH, JFHJ, DFHJ, SH, PZZY, ROWVER) VALUES "
+                u"('SK0000005', '收款单', '应收凭证', '2026-12-10', '001', 500, 0, FALSE, '原来', "_qs +
+                version + u")"_qs);
+            db.exec(u"INSERT INTO FzCw_Pzkmx (SYH, XH) VALUES ('SK0000005', 1)"_qs);
+            return;
+        }
+        db.exec(
+            u"INSERT INTO Xs_xsd (XSDH, XSLB, XSZT, KHBH, KPRQ, HWMC, JSHJ, BZ, ROWVER) VALUES "
+            u"('XS0000005', 0, 0, '001', '2026-12-10', '门店', 10, '原来', "_qs +
+            version + u")"_qs);
+        db.exec(
+            u"INSERT INTO Xs_xsdmx (XSDH, FLH, JS, SPBH, SPGG, SPYS, HWMC, SL, SJSL, JE, DJ) VALUES "
+            u"('XS0000005', 1, 1, 'A1', 'M', '红', '门店', 1, 1, 10, 10)"_qs);
+    }
+
+    std::unique_ptr<TestDatabase> place_;
+    std::unique_ptr<Database> upgraded_;
 };
+
+Stored storedIn(Database& db, DocumentKind kind, const QString& number) {
+    if (kind == DocumentKind::CustomerReceipt) {
+        const auto r = db.queryOne(u"SELECT SH, PZZY, JFHJ FROM FzCw_Pzk WHERE SYH = ?"_qs, {number});
+        if (!r) return {false, u"(deleted)"_qs};
+        return {r->flag(u"SH"_qs),
+                r->text(u"PZZY"_qs),
+                r->number(u"JFHJ"_qs),
+                db.scalar(u"SELECT COUNT(*) FROM FzCw_Pzkmx WHERE SYH = ?"_qs, {number}).toInt(),
+                0,
+                0};
+    }
+    const auto r = db.queryOne(u"SELECT XSZT, BZ, JSHJ FROM Xs_xsd WHERE XSDH = ?"_qs, {number});
+    if (!r) return {false, u"(deleted)"_qs};
+    return {r->flag(u"XSZT"_qs),
+            r->text(u"BZ"_qs),
+            r->number(u"JSHJ"_qs),
+            db.scalar(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {number}).toInt(),
+            db.scalar(u"SELECT COALESCE(SUM(LCSL), 0) FROM Kc_Kczz WHERE QJ = 0 AND HWMC = '门店' AND SPBH = "
+                      u"'A1'"_qs)
+                .toDouble(),
+            db.scalar(u"SELECT COUNT(*) FROM FzCw_Pzk WHERE YWDH = ?"_qs, {number}).toInt()};
+}
 
 // The other PC approves a document while this PC's screen shows it in the unapproved list: whatever this
 // screen does next is refused, tells why and stores nothing; once the document is withdrawn (退单), the same
 // screen edits it.
-TEST_F(ApprovedDocumentTest, ADocumentApprovedOnTheOtherPcCannotBeChangedOrDeletedUntilItIsWithdrawn) {
+TEST(ApprovedDocumentTest, ADocumentApprovedOnTheOtherPcCannotBeChangedOrDeletedUntilItIsWithdrawn) {
     enum class Step { EditAfterApproval, EditBeforeSaveAfter, DeleteAfterReread };
     struct Case {
         const char* name;
         DocumentKind kind;
         Step step;
-        bool oldRow;  // written before row versions were counted (ROWVER NULL)
+        bool oldRow;  // written by a build before row versions were required (ROWVER NULL), then upgraded
         QString notice;
         Stored approved;  // as the approval left it, and as it stays
     };
-    const QString number = u"XS0000005"_qs;
-    const QString receiptNumber = u"SK0000005"_qs;
     const QString cantEdit = u"单据 XS0000005 已在其他电脑审核，不能修改；现在显示的是审核后的单据"_qs;
+    const QString cantEditReceipt = u"单据 SK0000005 已在其他电脑审核，不能修改；现在显示的是审核后的单据"_qs;
     const Stored sale{true, u"原来"_qs, 10, 1, 1, 1};
     const Stored receipt{true, u"原来"_qs, 500, 1, 0, 0};
     const Case cases[] = {
@@ -124,37 +170,26 @@ TEST_F(ApprovedDocumentTest, ADocumentApprovedOnTheOtherPcCannotBeChangedOrDelet
         {"delete after a re-read", DocumentKind::Sale, Step::DeleteAfterReread, false,
          u"单据 XS0000005 已在其他电脑审核，不能删除；现在显示的是审核后的单据"_qs, sale},
         {"receipt edited after the approval", DocumentKind::CustomerReceipt, Step::EditAfterApproval, false,
-         u"单据 SK0000005 已在其他电脑审核，不能修改；现在显示的是审核后的单据"_qs, receipt},
+         cantEditReceipt, receipt},
         {"receipt edit begun before, saved after", DocumentKind::CustomerReceipt, Step::EditBeforeSaveAfter,
-         false, u"单据 SK0000005 已在其他电脑审核，不能修改；现在显示的是审核后的单据"_qs, receipt},
+         false, cantEditReceipt, receipt},
         {"old row without a version", DocumentKind::Sale, Step::EditBeforeSaveAfter, true, cantEdit, sale},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
         const bool isReceipt = c.kind == DocumentKind::CustomerReceipt;
-        const QString dh = isReceipt ? receiptNumber : number;
-        TestLine pair;
-        pair.SL = 1;
-        pair.JE = 10;
-        if (isReceipt) {
-            addDocument(c.kind, dh, {}, inPeriod(), u"001"_qs, 500);
-            db().exec(u"INSERT INTO FzCw_Pzkmx (SYH, XH) VALUES (?, 1)"_qs, {dh});
-            db().exec(u"UPDATE FzCw_Pzk SET PZZY = '原来' WHERE SYH = ?"_qs, {dh});
-        } else {
-            addDocument(c.kind, dh, {pair});
-            db().exec(u"UPDATE Xs_xsd SET BZ = '原来' WHERE XSDH = ?"_qs, {dh});
-        }
-        if (c.oldRow) db().exec(u"UPDATE Xs_xsd SET ROWVER = NULL WHERE XSDH = ?"_qs, {dh});
+        const QString dh = isReceipt ? u"SK0000005"_qs : u"XS0000005"_qs;
+        CaseDatabase place(c.kind, c.oldRow);
+        Database& db = place.db();
 
         // This PC: the screen lists the entered document. The other PC approves it.
-        DocumentList screen(db(), c.kind);
+        DocumentList screen(db, c.kind);
         screen.nav.C_IniConFrm();
         ASSERT_EQ(screen.shown, dh);
         if (c.step == Step::EditBeforeSaveAfter) screen.nav.press(B::Edit);
-        auto other = fresh().openAnother();
+        auto other = place.openAnother();
         ASSERT_TRUE(ApprovalService(*other).approve(c.kind, dh, u"System"_qs).ok());
-        ASSERT_EQ(stored(c.kind, dh), c.approved);
+        ASSERT_EQ(storedIn(db, c.kind, dh), c.approved);
         if (c.step == Step::DeleteAfterReread) screen.nav.C_RS().reread();
 
         NoticeRecorder notices;
@@ -162,16 +197,19 @@ TEST_F(ApprovedDocumentTest, ADocumentApprovedOnTheOtherPcCannotBeChangedOrDelet
                          : c.step == Step::EditBeforeSaveAfter ? B::Add
                                                                : B::Delete);
         EXPECT_EQ(notices.texts().join(u" | "_qs), c.notice);
-        EXPECT_EQ(stored(c.kind, dh), c.approved);
+        EXPECT_EQ(storedIn(db, c.kind, dh), c.approved);
         // The screen shows the approved document as stored, browsing.
         EXPECT_EQ(screen.nav.mode(), B::Mode::Browsing);
         EXPECT_EQ(screen.shown, dh);
         // Approving it here again is refused too: nothing is posted twice.
-        EXPECT_FALSE(ApprovalService(db()).approve(c.kind, dh, u"System"_qs).ok());
-        EXPECT_EQ(stored(c.kind, dh), c.approved);
+        EXPECT_FALSE(ApprovalService(db).approve(c.kind, dh, u"System"_qs).ok());
+        EXPECT_EQ(storedIn(db, c.kind, dh), c.approved);
 
         // Withdrawn on the other PC, the document is this screen's to edit again.
-        ASSERT_TRUE(ApprovalService(*other).unapprove(c.kind, dh, u"System"_qs).ok());
+        if (!ApprovalService(*other).unapprove(c.kind, dh, u"System"_qs).ok()) {
+            ADD_FAILURE() << "the approved document could not be withdrawn";
+            continue;
+        }
         NoticeRecorder afterWithdrawal;
         screen.nav.press(B::Edit);
         EXPECT_EQ(screen.nav.mode(), B::Mode::Editing);
@@ -180,23 +218,27 @@ TEST_F(ApprovedDocumentTest, ADocumentApprovedOnTheOtherPcCannotBeChangedOrDelet
             << afterWithdrawal.texts().join(u" | "_qs).toStdString();
         const Stored edited = isReceipt ? Stored{false, u"屏幕上的"_qs, 999, 1, 0, 0}
                                         : Stored{false, u"屏幕上的"_qs, 10, 1, 0, 0};
-        EXPECT_EQ(stored(c.kind, dh), edited);
-        other.reset();
-        TearDown();
+        EXPECT_EQ(storedIn(db, c.kind, dh), edited);
     }
 }
 
-// Approval and its withdrawal count as changes of the header even when it was written without a version.
-TEST_F(ApprovedDocumentTest, ApprovalAndWithdrawalMoveTheRowVersionOfARowWithoutOne) {
-    TestLine pair;
-    pair.SL = 1;
-    addDocument(DocumentKind::Sale, u"XS0000005"_qs, {pair});
-    db().exec(u"UPDATE Xs_xsd SET ROWVER = NULL"_qs);
-    ApprovalService service(db());
+// Approval and its withdrawal count as changes of a header written without a version, as a database before
+// version 2 holds them.
+TEST(ApprovedDocumentTest, ApprovalAndWithdrawalMoveTheRowVersionOfARowWithoutOne) {
+    TestDatabase older{TestDatabase::Empty{}};
+    test::CreateVersion1Database(older.db());
+    Database& db = older.db();
+    db.exec(
+        u"INSERT INTO Xs_xsd (XSDH, XSLB, XSZT, KHBH, KPRQ, HWMC, ROWVER) VALUES ('XS0000005', 0, 0, '001', "
+        u"'2026-12-10', '门店', NULL)"_qs);
+    db.exec(
+        u"INSERT INTO Xs_xsdmx (XSDH, FLH, JS, SPBH, SPGG, SPYS, HWMC, SL, SJSL) VALUES ('XS0000005', 1, 1, "
+        u"'A1', 'M', '红', '门店', 1, 1)"_qs);
+    ApprovalService service(db);
     ASSERT_TRUE(service.approve(DocumentKind::Sale, u"XS0000005"_qs, u"System"_qs).ok());
-    EXPECT_EQ(db().scalar(u"SELECT ROWVER FROM Xs_xsd"_qs).toInt(), 1);
+    EXPECT_EQ(db.scalar(u"SELECT ROWVER FROM Xs_xsd"_qs).toInt(), 1);
     ASSERT_TRUE(service.unapprove(DocumentKind::Sale, u"XS0000005"_qs, u"System"_qs).ok());
-    EXPECT_EQ(db().scalar(u"SELECT ROWVER FROM Xs_xsd"_qs).toInt(), 2);
+    EXPECT_EQ(db.scalar(u"SELECT ROWVER FROM Xs_xsd"_qs).toInt(), 2);
 }
 
 }  // namespace
