@@ -215,6 +215,50 @@ TEST_F(TwoCopiesTest, StartingAnEditShowsTheRowAsStoredNow) {
     EXPECT_EQ(remark(u"XS0000002"_qs), u"改过"_qs);
 }
 
+// A header guarded by its status is written only while entered; an entered header may hold no status at all
+// (NULL, from older builds or by hand) and is then edited and deleted as any other.
+TEST_F(TwoCopiesTest, AHeaderWithoutAStatusCountsAsEnteredAndOneTheOtherApprovedIsRefused) {
+    struct Case {
+        const char* name;
+        const char* status;  // what the other PC leaves in XSZT
+        int button;          // B::Edit: an edit is begun before and saved after; B::Delete
+        QString notice;
+        int headersAfter;
+        int linesAfter;
+        QString remarkAfter;
+    };
+    const QString approvedEdit = u"单据 XS0000002 已在其他电脑审核，不能修改；现在显示的是审核后的单据"_qs;
+    const QString approvedDelete = u"单据 XS0000002 已在其他电脑审核，不能删除；现在显示的是审核后的单据"_qs;
+    const QList<Case> cases = {
+        {"edit of a header without a status", "NULL", B::Edit, QString(), 1, 2, u"改过"_qs},
+        {"delete of a header without a status", "NULL", B::Delete, QString(), 0, 0, QString()},
+        {"edit of an approved header", "1", B::Edit, approvedEdit, 1, 1, u"原来"_qs},
+        {"delete of an approved header", "1", B::Delete, approvedDelete, 1, 1, u"原来"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SalesScreen s(db());
+        s.nav.C_RS().setEnteredStatus(u"XSZT"_qs, u"0"_qs);
+        s.nav.C_IniConFrm();
+        ASSERT_EQ(s.shown, u"XS0000002"_qs);
+        if (c.button == B::Edit) s.nav.press(B::Edit);
+        other->exec(u"UPDATE Xs_xsd SET XSZT = "_qs + QString::fromLatin1(c.status) +
+                    u" WHERE XSDH = 'XS0000002'"_qs);
+        if (c.button == B::Delete) s.nav.C_RS().reread();  // the version shown is the stored one
+        NoticeRecorder notices;
+        s.nav.press(c.button == B::Edit ? B::Add : B::Delete);
+        EXPECT_EQ(notices.texts().join(u" | "_qs), c.notice);
+        EXPECT_EQ(count(u"Xs_xsd"_qs, u"XS0000002"_qs), c.headersAfter);
+        EXPECT_EQ(count(u"Xs_xsdmx"_qs, u"XS0000002"_qs), c.linesAfter);
+        if (c.headersAfter > 0) {
+            EXPECT_EQ(remark(u"XS0000002"_qs), c.remarkAfter);
+        }
+        EXPECT_EQ(s.nav.mode(), B::Mode::Browsing);
+        TearDown();
+    }
+}
+
 TEST_F(TwoCopiesTest, ACheckThatFailsShowsItsMessageWhileTheOtherWritesFreely) {
     SalesScreen s(db());
     s.nav.C_IniConFrm();
