@@ -10,8 +10,10 @@
 #include "posting/MonthEndClosing.h"
 #include "posting/ReverseClosing.h"
 #include "store/BackupWriter.h"
+#include "store/Clock.h"
 #include "store/Database.h"
 #include "store/DatabaseSetup.h"
+#include "store/PeriodTiming.h"
 #include "store/SystemParameters.h"
 
 namespace jinlv::cli {
@@ -112,8 +114,15 @@ int SetupBook(const QStringList& args, const StartOptions& options) {
 
 int CloseMonth(const QStringList& args, const StartOptions& options) {
     QStringList flags;
-    if (!onlyBackupFlag(args, flags)) return usage(u"close-month [--no-backup]"_qs);
+    QStringList rest = args;
+    const bool early = rest.removeAll(u"--early"_qs) > 0;
+    if (!onlyBackupFlag(rest, flags)) return usage(u"close-month [--early] [--no-backup]"_qs);
     auto db = OpenExistingDatabase(options);
+    // Before the period's last day only when asked for: the period's documents and till stop with it.
+    if (const PeriodTiming timing = ReadPeriodTiming(*db, Clock().today()); timing.early() && !early) {
+        err() << timing.earlyClosingWarning() << u"\n（确要提前结转时加 --early）"_qs << Qt::endl;
+        return 1;
+    }
     if (!backUpFirst(*db, options, flags, u"月结前"_qs)) return 1;
     MonthEndClosing closing(*db);
     closing.setProgress(progressOnStderr());

@@ -15,6 +15,7 @@
 #include "posting/ui/PeriodWindowSupport.h"
 #include "posting/ui/PeriodWorkState.h"
 #include "shell/ui/MessageBoxes.h"
+#include "store/PeriodTiming.h"
 #include "store/Session.h"
 
 namespace jinlv {
@@ -58,6 +59,10 @@ MonthEndWindow::MonthEndWindow(Session& session, QWidget* parent) : QWidget(pare
 void MonthEndWindow::closeMonth() {
     // What the operator sees is what is closed: another PC may have moved the period meanwhile.
     const int shown = session_.context.PeriodYear.toInt() * 100 + session_.context.PeriodMonth;
+    // Before the period's last day a closing stops its documents and the till for the rest of it: the
+    // operator confirms first, and Enter answers No.
+    const PeriodTiming timing = ReadPeriodTiming(session_.db(), session_.clock.today());
+    if (timing.early() && !AskYesNo(this, timing.earlyClosingQuestion())) return;
     PeriodWorkState state(progress_, {confirm_, cancel_});
     state.begin();
     if (!BackUpBeforeWork(this, session_, u"月结前"_qs, backupFile_)) {

@@ -12,8 +12,9 @@ namespace jinlv {
 class AccountPeriodPanel;
 class Session;
 
-// "月结" (Frmfzglyj): shows the open period and closes it. After a closing the tidy-up dialog is offered, the
-// window closes, "系统将退出" is shown and the program ends.
+// "月结" (Frmfzglyj): shows the open period and closes it; before the period's last day only after the
+// operator confirms. After a closing the tidy-up dialog is offered, the window closes, "系统将退出" is shown
+// and the program ends.
 class MonthEndWindow : public QWidget {
     Q_OBJECT
 public:

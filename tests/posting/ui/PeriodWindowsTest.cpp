@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +86,44 @@ TEST_F(PeriodWindowsTest, MonthEndIsRefusedWhenAnotherPcClosedThePeriodMeanwhile
     EXPECT_EQ(openPeriod(), 202701);
     EXPECT_EQ(db().scalar(u"SELECT count(*) FROM Kc_Kczz WHERE QJ = 202612"_qs).toInt(), 2);
     EXPECT_TRUE(child<QPushButton>(&window, u"Command1"_qs)->isEnabled());
+}
+
+// The clock shows 2026-12-15: the open period 202612 has 16 days left, so the closing asks first; No closes
+// nothing and writes no backup, Yes closes.
+TEST_F(PeriodWindowsTest, MonthEndBeforeThePeriodsLastDayAsksFirstAndNoClosesNothing) {
+    MonthEndWindow window(session());
+    bool ended = false;
+    window.endProgram = [&] { ended = true; };
+    window.show();
+    modals.answerNext(false);
+    click(&window, u"Command1"_qs);
+    EXPECT_EQ(
+        questions(),
+        QStringList{
+            u"本期到 2026/12/31 结束，还有 16 天。现在结转后本期的单据和零售将不能再开。确定要结转吗？"_qs});
+    EXPECT_EQ(openPeriod(), 202612);
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(child<QPushButton>(&window, u"Command1"_qs)->isEnabled());
+
+    modals.answerNext(true);
+    modals.expect<LedgerTidyDialog>([this](LedgerTidyDialog* tidy) { click(tidy, u"Command2"_qs); });
+    click(&window, u"Command1"_qs);
+    EXPECT_EQ(questions().size(), 2);
+    EXPECT_EQ(openPeriod(), 202701);
+    EXPECT_TRUE(ended);
+}
+
+// On the period's last day and after it the closing is due: it runs without the question.
+TEST_F(PeriodWindowsTest, MonthEndOnThePeriodsLastDayClosesWithoutAsking) {
+    session().clock = Clock::fixedAt(QDateTime(QDate(2026, 12, 31), QTime(18, 0)));
+    MonthEndWindow window(session());
+    window.endProgram = [] {};
+    modals.setAnswer(false);
+    modals.expect<LedgerTidyDialog>([this](LedgerTidyDialog* tidy) { click(tidy, u"Command2"_qs); });
+    click(&window, u"Command1"_qs);
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(u" | "_qs).toStdString();
+    EXPECT_EQ(openPeriod(), 202701);
 }
 
 TEST_F(PeriodWindowsTest, ReverseClosingReopensThePreviousPeriod) {
@@ -184,6 +224,37 @@ TEST_F(PeriodWindowsTest, TheBookMenuAndTheDesktopOpenThePeriodWindows) {
         EXPECT_EQ(screen->objectName(), entry->formName);
     }
     EXPECT_TRUE(registry.has(u"FrmfzglClearZb"_qs));
+}
+
+// The early closing's question as the operator meets it: a real message box whose default button (Enter) is
+// No, and answering with it closes nothing.
+class EarlyClosingBoxTest : public test::StoreTest {};
+
+TEST_F(EarlyClosingBoxTest, EnterAnswersNoAndClosesNothing) {
+    Session session(db(), DefaultStartOptions(fresh().dataDir()));
+    session.context.LoggedIn = true;
+    session.context.OperatorName = u"System"_qs;
+    session.clock = Clock::fixedAt(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    LoadLoginContext(session);
+    test::ModalDriver modals(test::ModalDriver::MessageBoxes::Real);
+    MonthEndWindow window(session);
+    window.endProgram = [] {};
+    QString text;
+    bool noIsDefault = false;
+    modals.expect<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(u"Command1"_qs), Qt::LeftButton);
+    EXPECT_EQ(text,
+              u"本期到 2026/12/31 结束，还有 18 天。现在结转后本期的单据和零售将不能再开。确定要结转吗？"_qs);
+    EXPECT_TRUE(noIsDefault);
+    EXPECT_EQ(
+        db().scalar(
+                u"SELECT CAST(SYSTEXT AS INTEGER) * 100 + SYSVAL FROM SYSFZXX WHERE SYSID = '当前会计期'"_qs)
+            .toInt(),
+        202612);
 }
 
 }  // namespace
