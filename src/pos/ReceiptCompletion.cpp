@@ -11,6 +11,8 @@
 #include "posting/StockCheck.h"
 #include "store/Database.h"
 #include "store/Numbering.h"
+#include "store/OpenPeriod.h"
+#include "store/PeriodTiming.h"
 
 namespace jinlv {
 
@@ -68,6 +70,17 @@ bool isBusy(const DbError& e) {
     return code == u"55P03"_qs || code == u"40001"_qs || code == u"40P01"_qs;
 }
 
+// Why a receipt dated `date` cannot go into the open period; empty when it can. After the period has ended
+// the till says what to do in the counter's words; before it starts, approval's message gives the range.
+QString periodRefusal(const Database& db, const QDate& date) {
+    const OpenPeriod open = ReadOpenPeriod(db, PeriodRowHold::Shared);
+    const ApprovalPeriod period{open.start, open.end, open.month};
+    if (period.contains(date)) return {};
+    if (const PeriodTiming timing = PeriodTimingOf(open, date); timing.ended())
+        return tr("当前会计期间 %1 已结束，请先做每月结转，再开零售单").arg(timing.period);
+    return period.outsideMessage();
+}
+
 }  // namespace
 
 CompletionResult ReceiptCompletion::complete(const PosReceipt& receipt, const QString& cashier, QDate date) {
@@ -79,14 +92,14 @@ CompletionResult ReceiptCompletion::complete(const PosReceipt& receipt, const QS
     // The period is checked before anything is written and again inside the write: another PC may have
     // closed the month since. The receipt's date must lie in the period approval accepts.
     try {
-        if (const ApprovalPeriod period = ReadApprovalPeriod(db_); !period.contains(date)) {
-            result.message = period.outsideMessage();
+        if (const QString refusal = periodRefusal(db_, date); !refusal.isEmpty()) {
+            result.message = refusal;
             return result;
         }
         QString number;
         db_.transaction([&] {
-            if (const ApprovalPeriod period = ReadApprovalPeriod(db_); !period.contains(date))
-                throw RefusedInside{period.outsideMessage()};
+            if (const QString refusal = periodRefusal(db_, date); !refusal.isEmpty())
+                throw RefusedInside{refusal};
             number = TakeNumber(db_, u"XS"_qs);
             write(receipt, number, cashier, date);
         });

@@ -24,7 +24,8 @@ struct CompletionResult {
 // discount), marks it approved and posts it through the same posting as the approval of documents, and
 // remembers the customer's prices when "记录交易价格" is on, as that approval does, all in one transaction. A
 // date outside the open period (read from the database inside that transaction, so a month closed on another
-// PC meanwhile counts) is refused with approval's message. On any refusal or failure nothing is stored, no
+// PC meanwhile counts) is refused: after the period has ended with the counter's words (do the month-end
+// closing first), before it starts with approval's message. On any refusal or failure nothing is stored, no
 // number is used and the receipt is left as it was.
 class ReceiptCompletion {
 public:

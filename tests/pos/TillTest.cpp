@@ -14,6 +14,7 @@
 #include "posting/MonthEndClosing.h"
 #include "store/Database.h"
 #include "store/Numbering.h"
+#include "store/OpenPeriod.h"
 #include "store/PosSettingsRows.h"
 
 namespace jinlv {
@@ -267,23 +268,31 @@ TEST_F(TillStore, ABusyDatabaseKeepsTheReceiptAndASecondTryCompletesIt) {
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsdmx WHERE XSDH = ?"_qs, {again.number}), 1);
 }
 
-TEST_F(TillStore, ADateOutsideTheOpenPeriodIsRefusedAsApprovalRefusesIt) {
+// A day after the open period is refused in the counter's words (close the month first); a day before it with
+// approval's message, which gives the period's range.
+TEST_F(TillStore, ADateOutsideTheOpenPeriodIsRefusedAndAfterItTheTillSaysToCloseTheMonthFirst) {
     PosReceipt r;
     r.addPiece(u"A1"_qs, u"衬衫"_qs, u"红"_qs, u"M"_qs, M("99"));
     const ApprovalPeriod period = ReadApprovalPeriod(db());
     ASSERT_TRUE(period.start.isValid());
+    const OpenPeriod open = ReadOpenPeriod(db());
+    const QString ended =
+        u"当前会计期间 %1/%2 已结束，请先做每月结转，再开零售单"_qs.arg(open.year, open.monthText());
     const QString before = PeekNumber(db(), u"XS"_qs);
     struct Case {
         QDate date;
         bool stored;
+        QString message;
     };
-    for (const Case& c : {Case{period.start.addDays(-1), false}, Case{period.end.addDays(1), false},
-                          Case{period.start, true}, Case{period.end, true}}) {
+    for (const Case& c :
+         {Case{period.start.addDays(-1), false, period.outsideMessage()},
+          Case{period.end.addDays(1), false, ended}, Case{period.end.addDays(40), false, ended},
+          Case{period.start, true}, Case{period.end, true}}) {
         const CompletionResult result = ReceiptCompletion(db()).complete(r, u"收银甲"_qs, c.date);
         EXPECT_EQ(result.stored, c.stored) << c.date.toString(Qt::ISODate).toStdString();
         if (c.stored) continue;
         EXPECT_FALSE(result.busy);
-        EXPECT_EQ(result.message, period.outsideMessage());
+        EXPECT_EQ(result.message, c.message);
     }
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 2);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd WHERE KPRQ < ? OR KPRQ > ?"_qs, {period.start, period.end}),

@@ -21,6 +21,7 @@
 #include "shell/ui/UiResources.h"
 #include "shell/ui/WindowArea.h"
 #include "store/Database.h"
+#include "store/PeriodTiming.h"
 #include "store/Session.h"
 
 namespace jinlv {
@@ -65,8 +66,17 @@ void MainWindow::load() {
         panels_[2]->setText(session_->context.GroupName);
         setWindowTitle(MainWindowCaption(session_->db()));
         createDesktop();
+        showPeriodEnded();
     }
     setLoggedInState(loggedIn);
+}
+
+void MainWindow::showPeriodEnded() {
+    const PeriodTiming timing = ReadPeriodTiming(session_->db(), session_->clock.today());
+    if (!timing.ended()) return;
+    statusBar()->show();
+    statusBar()->showMessage(timing.endedNotice());
+    ShowMessage(this, NoticeIcon::Warning, timing.endedNotice());
 }
 
 void MainWindow::showStartFailure(const QString& reason) {

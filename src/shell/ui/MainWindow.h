@@ -31,8 +31,8 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The load step: with a logged-in operator the login context, status bar, caption, desktop and toolbar;
-    // otherwise the not-logged-in state.
+    // The load step: with a logged-in operator the login context, status bar, caption, desktop and toolbar,
+    // and a reminder when the open period has ended; otherwise the not-logged-in state.
     void load();
     // Not logged in because the database could not be opened: the status bar says why.
     void showStartFailure(const QString& reason);
@@ -72,6 +72,8 @@ private:
     void createDesktop();
     void closeDesktop();
     void setLoggedInState(bool loggedIn);
+    // Today lies after the open period: the status bar and a message say the month is due to be closed.
+    void showPeriodEnded();
     void dispatch(const QString& functionName, const QString& option = {});
 
     Session* session_;

@@ -151,6 +151,23 @@ TEST_F(MainWindowTest, LoggedInStateHasCaptionPanelsDesktopAndToolbar) {
     EXPECT_EQ(window->area()->activeSubWindow(), front);
 }
 
+// Logging in after the open period has ended says so in a message and in the status bar; inside the period
+// (the fixture's window, 2026-12-15) neither appears.
+TEST_F(MainWindowTest, ALoginAfterTheOpenPeriodHasEndedSaysTheMonthIsDueToBeClosed) {
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u" | "_qs).toStdString();
+
+    const QString notice = u"当前会计期间 2026/12 已结束，请做每月结转"_qs;
+    session().clock = Clock::fixedAt(QDateTime(QDate(2027, 1, 3), QTime(9, 0)));
+    MainWindow later(&session(), registry, session().options());
+    later.load();
+    later.show();
+    EXPECT_EQ(messages(), QStringList{notice});
+    EXPECT_TRUE(later.statusBar()->isVisible());
+    EXPECT_EQ(later.statusBar()->currentMessage(), notice);
+    EXPECT_TRUE(later.desktopShown());
+}
+
 TEST_F(MainWindowTest, NotLoggedInHasNoDesktopToolbarOrSettings) {
     MainWindow bare(nullptr, registry, session().options());
     bare.load();
