@@ -16,7 +16,7 @@ struct PosSettingRow {
     QString SYSTEXT;
 };
 
-// The counter's settings (XSPOS_Sysxx), read at login and held for the whole run.
+// The counter's settings (XSPOS_Sysxx), read at login and again each time the till opens.
 class PosSettingsRows {
 public:
     void load(const Database& db);

@@ -63,8 +63,11 @@ TillWindow::TillWindow(Session& session, QWidget* parent)
     receiptFolder = QDir(session.options().dataDir).filePath(u"receipts"_qs);
     buildWidgets();
 
-    // Start: rights, settings, grid header, date, first currency, then a new receipt.
+    // Start: rights, settings, grid header, date, first currency, then a new receipt. The counter settings
+    // are read afresh, so a change made since login (in the F2 dialog, or on another PC) shows from this
+    // opening.
     rights_ = PosRights::load(session.db(), session.context.OperatorName);
+    session.posSettingsRows.load(session.db());
     settings_ = ReceiptSettings::from(session.posSettingsRows);
     const QString caption = session.posSettingsRows.text(u"标题"_qs);
     title_->setText(caption.isEmpty() ? tr("岚岫2000商用POS系统") : caption);

@@ -12,7 +12,9 @@
 
 #include "TestDatabase.h"
 #include "pos/ReceiptPainter.h"
+#include "pos/ui/CounterSettingsDialog.h"
 #include "pos/ui/PaymentDisplay.h"
+#include "pos/ui/TillKeyHelp.h"
 #include "pos/ui/TillWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Database.h"
@@ -169,6 +171,51 @@ TEST_F(TillWindowTest, ReturnModeTurnsTheReceiptRedAndStoresNegativeFigures) {
     EXPECT_DOUBLE_EQ(l->number(u"JE"_qs), -99);
     EXPECT_EQ(l->text(u"SPYS"_qs), u" "_qs);
     EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"销售"_qs);
+}
+
+// The heading and paper size changed in the F2 dialog reach the till from its next opening, without a new
+// login: the title it shows and the receipt it prints carry them.
+TEST_F(TillWindowTest, SettingsChangedInTheF2DialogShowFromTheTillsNextOpening) {
+    auto printedTexts = [](const ReceiptLayout& layout) {
+        QStringList texts;
+        for (const ReceiptText& t : layout.texts) texts << t.text;
+        return texts;
+    };
+    auto sellOne = [&](TillWindow& till) {
+        till.printer = [](const ReceiptLayout&, const QString&) { return Outcome::done(); };
+        auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
+        child<QCheckBox>(&till, u"ChkYS"_qs)->setChecked(false);
+        type(input, u"T01"_qs);
+        type(child<QLineEdit>(&till, u"Text3"_qs), u"M"_qs);
+        modals.expect<PaymentDisplay>([](PaymentDisplay* d) { QTest::keyClick(d, Qt::Key_Return); });
+        type(input, u"99"_qs, Qt::Key_Plus, Qt::KeypadModifier);
+    };
+    {
+        TillWindow till(session());
+        show(till);
+        EXPECT_EQ(child<QLabel>(&till, u"Label_Title"_qs)->text(), u"锦履服装鞋业"_qs);
+        modals.expect<CounterSettingsDialog>([this](CounterSettingsDialog* d) {
+            child<QLineEdit>(d, u"Text7_0"_qs)->setText(u"锦履 新街口店"_qs);
+            child<QLineEdit>(d, u"Text7_4"_qs)->setText(u"新店开张"_qs);
+            child<QLineEdit>(d, u"Text8"_qs)->setText(u"80"_qs);
+            click(d, u"Command1"_qs);
+        });
+        modals.expect<TillKeyHelp>([](TillKeyHelp* help) { help->reject(); });
+        QTest::keyClick(child<QLineEdit>(&till, u"Text_Sr"_qs), Qt::Key_F2);
+        ASSERT_EQ(modals.pending(), 0);
+        sellOne(till);
+        // This opening keeps what it read when it opened.
+        EXPECT_TRUE(printedTexts(till.lastReceipt()).contains(u"欢迎光临"_qs));
+    }
+    TillWindow again(session());
+    show(again);
+    EXPECT_EQ(child<QLabel>(&again, u"Label_Title"_qs)->text(), u"锦履 新街口店"_qs);
+    sellOne(again);
+    const QStringList printed = printedTexts(again.lastReceipt());
+    EXPECT_TRUE(printed.contains(u"新店开张"_qs)) << printed.join(u" | "_qs).toStdString();
+    EXPECT_FALSE(printed.contains(u"欢迎光临"_qs));
+    EXPECT_EQ(again.lastReceipt().widthMm, 80);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 2);
 }
 
 }  // namespace
