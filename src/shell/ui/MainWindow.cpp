@@ -46,6 +46,9 @@ MainWindow::MainWindow(Session* session, const ScreenRegistry& registry, const S
     setCentralWidget(area_);
     new ScreenShortcuts(this, area_);
     if (session_) dispatcher_ = new CommandDispatcher(*session_, registry_, area_, this);
+    // The caption names the account book, which a screen may rename ("系统设置", "启用套帐"): it is read
+    // again whenever the active screen changes (one closing included) and after a modal screen.
+    connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::readCaption);
     exitHandler_ = [] { QCoreApplication::exit(0); };
 
     buildMenus();
@@ -55,6 +58,8 @@ MainWindow::MainWindow(Session* session, const ScreenRegistry& registry, const S
 }
 
 MainWindow::~MainWindow() {
+    // The screens closing with the window must not ask it for its caption any more.
+    disconnect(area_, nullptr, this, nullptr);
     if (about_) delete about_.data();
 }
 
@@ -64,11 +69,16 @@ void MainWindow::load() {
         LoadLoginContext(*session_);
         panels_[3]->setText(tr("操作人员：") + session_->context.OperatorName);
         panels_[2]->setText(session_->context.GroupName);
-        setWindowTitle(MainWindowCaption(session_->db()));
+        readCaption();
         createDesktop();
         showPeriodEnded();
     }
     setLoggedInState(loggedIn);
+}
+
+void MainWindow::readCaption() {
+    if (!session_ || !session_->context.LoggedIn) return;
+    RunReportingFailures(this, [this] { setWindowTitle(MainWindowCaption(session_->db())); });
 }
 
 void MainWindow::showPeriodEnded() {
@@ -123,6 +133,7 @@ void MainWindow::showDesktop() {
 
 void MainWindow::dispatch(const QString& functionName, const QString& option) {
     if (dispatcher_) dispatcher_->dispatch(functionName, option);
+    readCaption();
 }
 
 void MainWindow::changeOperator() {

@@ -72,6 +72,8 @@ private:
     void createDesktop();
     void closeDesktop();
     void setLoggedInState(bool loggedIn);
+    // The caption from the account-book name as stored now (logged in only).
+    void readCaption();
     // Today lies after the open period: the status bar and a message say the month is due to be closed.
     void showPeriodEnded();
     void dispatch(const QString& functionName, const QString& option = {});

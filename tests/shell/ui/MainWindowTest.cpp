@@ -168,6 +168,19 @@ TEST_F(MainWindowTest, ALoginAfterTheOpenPeriodHasEndedSaysTheMonthIsDueToBeClos
     EXPECT_TRUE(later.desktopShown());
 }
 
+// A book renamed in a screen (as "系统设置" saves it) shows in the caption once that screen closes, without a
+// new login.
+TEST_F(MainWindowTest, TheCaptionFollowsTheBookNameWhenTheScreenThatRenamedItCloses) {
+    for (QAction* a : menuNamed(*window, u"系统设置(&M)"_qs)->actions())
+        if (a->text() == u"系统设置"_qs) a->trigger();
+    ASSERT_NE(window->area()->activeSubWindow(), nullptr);
+    db().exec(u"UPDATE SYSFZXX SET SYSTEXT = '西门店' WHERE SYSID = '帐本名称'"_qs);
+    EXPECT_EQ(window->windowTitle(), u"东门店锦履版"_qs);
+    window->area()->activeSubWindow()->close();
+    test::RunDeferredDeletes();
+    EXPECT_EQ(window->windowTitle(), u"西门店锦履版"_qs);
+}
+
 TEST_F(MainWindowTest, NotLoggedInHasNoDesktopToolbarOrSettings) {
     MainWindow bare(nullptr, registry, session().options());
     bare.load();
