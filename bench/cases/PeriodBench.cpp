@@ -56,12 +56,13 @@ BENCHMARK(BM_LedgerRebuild)->Unit(benchmark::kSecond)->Iterations(1)->Repetition
 // in one transaction: the open period's movements are cleared, then per key of Kc_Kczz the received quantity
 // and amount and the issued quantity, and per goods the received quantity and value and the issued quantity,
 // of the approved purchases and sales of the open period (the only documents the generator makes) are
-// written by one INSERT ... SELECT ... GROUP BY ... ON CONFLICT per table, quantities kept to four decimals
-// line by line and amounts to four as the ledgers store them (a purchase received into Kc_Sljezz at quantity
-// × price, a sales return at its amount). It runs on the same working copy after the rebuild's repetitions,
-// so, like the rebuild's second and third runs, it finds the ledgers full and rewrites every open row. It
-// writes no journal, no vouchers and no line groups, reads no other document tables and builds no SQL from
-// the rebuild's own code. It runs with the same working memory as the rebuild (BulkWorkMemory).
+// written by one INSERT ... SELECT ... GROUP BY ... ON CONFLICT per table, quantities and amounts kept to
+// four decimals line by line and then summed (a purchase received into Kc_Sljezz at quantity × price, a sales
+// return at its amount), key texts made only of blanks taken as the empty text. It runs on the same working
+// copy after the rebuild's repetitions, so, like the rebuild's second and third runs, it finds the ledgers
+// full and rewrites every open row. It writes no journal, no vouchers and no line groups, reads no other
+// document tables and builds no SQL from the rebuild's own code. It runs with the same working memory as the
+// rebuild (BulkWorkMemory).
 QString ledgerTotals(Database& db) {
     QStringList out;
     for (const QString& table : {u"Kc_Kczz"_qs, u"Kc_Sljezz"_qs}) {
@@ -92,19 +93,22 @@ void BM_LedgerRebuild_PlainSql(benchmark::State& state) {
     const QString byKey = sourcesOf(
         u"m.HWMC, m.SPBH, m.SPGG, m.SPYS, m.SPPC, m.ZYDH, "
         "CASE WHEN $IN THEN ROUND(CAST(COALESCE(m.SL, 0) AS NUMERIC), 4) ELSE 0 END AS R, "
-        "CASE WHEN $IN THEN COALESCE(m.JE, 0) ELSE 0 END AS J, "
+        "CASE WHEN $IN THEN ROUND(CAST(COALESCE(m.JE, 0) AS NUMERIC), 4) ELSE 0 END AS J, "
         "CASE WHEN $IN THEN 0 ELSE ROUND(CAST(COALESCE(m.SL, 0) AS NUMERIC), 4) END AS I"_qs);
     const QString byGoods = sourcesOf(
-        u"COALESCE(m.SPBH, '') AS SPBH, CASE WHEN $IN THEN COALESCE(m.SL, 0) ELSE 0 END AS R, "
-        "CASE WHEN $IN THEN COALESCE($AMOUNT, 0) ELSE 0 END AS J, "
-        "CASE WHEN $IN THEN 0 ELSE COALESCE(m.SL, 0) END AS I"_qs);
-    const QString keys =
-        u"COALESCE(HWMC, ''), COALESCE(SPBH, ''), COALESCE(SPGG, ''), "
-        "COALESCE(SPYS, ''), COALESCE(SPPC, ''), COALESCE(ZYDH, '')"_qs;
+        u"CASE WHEN TRIM(m.SPBH) <> '' THEN m.SPBH ELSE '' END AS SPBH, "
+        "CASE WHEN $IN THEN ROUND(CAST(COALESCE(m.SL, 0) AS NUMERIC), 4) ELSE 0 END AS R, "
+        "CASE WHEN $IN THEN ROUND(CAST(COALESCE($AMOUNT, 0) AS NUMERIC), 4) ELSE 0 END AS J, "
+        "CASE WHEN $IN THEN 0 ELSE ROUND(CAST(COALESCE(m.SL, 0) AS NUMERIC), 4) END AS I"_qs);
+    auto keyText = [](const char* column) {
+        return u"CASE WHEN TRIM(%1) <> '' THEN %1 ELSE '' END"_qs.arg(QString::fromLatin1(column));
+    };
+    QStringList keyList, groupList;
+    for (const char* c : {"HWMC", "SPBH", "SPGG", "SPYS", "SPPC", "ZYDH"}) keyList << keyText(c);
     // Grouped in the order that sorts fastest, as the rebuild groups.
-    const QString grouping =
-        u"COALESCE(SPBH, ''), COALESCE(SPGG, ''), COALESCE(SPYS, ''), COALESCE(HWMC, ''), "
-        "COALESCE(SPPC, ''), COALESCE(ZYDH, '')"_qs;
+    for (const char* c : {"SPBH", "SPGG", "SPYS", "HWMC", "SPPC", "ZYDH"}) groupList << keyText(c);
+    const QString keys = keyList.join(u", "_qs);
+    const QString grouping = groupList.join(u", "_qs);
     // The figures the rebuild left, to see that the plain SQL writes the same.
     const QString totals = ledgerTotals(*db);
     for (auto _ : state) {
@@ -116,8 +120,10 @@ void BM_LedgerRebuild_PlainSql(benchmark::State& state) {
                 "JYDJ = 0, JYJE = 0, JHDJ = 0, JCSL = 0, JRSL = 0, FPSL = 0 WHERE QJ = 0"_qs);
             db->exec(
                 u"INSERT INTO Kc_Kczz (HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH, LRSL, LRJE, LCSL) SELECT "_qs +
-                keys + u", SUM(R), ROUND(CAST(SUM(J) AS NUMERIC), 4), SUM(I) FROM ("_qs + byKey +
-                u") x WHERE 1 = 1 GROUP BY "_qs + grouping +
+                keys +
+                u", ROUND(CAST(SUM(R) AS NUMERIC), 4), ROUND(CAST(SUM(J) AS NUMERIC), 4), "
+                "ROUND(CAST(SUM(I) AS NUMERIC), 4) FROM ("_qs +
+                byKey + u") x WHERE 1 = 1 GROUP BY "_qs + grouping +
                 u" ON CONFLICT (QJ, HWMC, SPBH, SPGG, SPYS, SPPC, ZYDH) DO UPDATE SET LRSL = excluded.LRSL, "
                 "LRJE = excluded.LRJE, LCSL = excluded.LCSL"_qs);
             db->exec(

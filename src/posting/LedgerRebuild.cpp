@@ -12,15 +12,6 @@ namespace jinlv {
 
 namespace {
 
-// Quantities are kept to four decimals, amounts are currency (four decimals).
-QString rounded(const QString& expr) {
-    return u"ROUND(CAST(%1 AS NUMERIC), 4)"_qs.arg(expr);
-}
-
-QString keyText(const QString& expr) {
-    return u"COALESCE(%1, '')"_qs.arg(expr);
-}
-
 // The source's approved documents of the open period joined with their lines: FROM ... WHERE ..., with two
 // bound values, the period's first and last day.
 QString documentLines(const RebuildSource& s) {
@@ -114,7 +105,7 @@ void LedgerRebuild::writeMovementJournal(const RebuildSource& s, const QDate& st
     };
     const QList<Column> columns = {
         {u"SPBH"_qs, u"MIN(m.SPBH)"_qs, {}, false},
-        {u"SL"_qs, u"SUM(COALESCE(m.SL, 0))"_qs, {}, false},
+        {u"SL"_qs, LedgerSum(u"m.SL"_qs), {}, false},
         {u"BZFS"_qs, u"MIN(m.BZFS)"_qs, u"TEXT"_qs, true},
         {u"JS"_qs, u"MIN(m.JS)"_qs, u"INTEGER"_qs, true},
         {u"SJSL"_qs, u"MIN(m.SJSL)"_qs, u"DOUBLE PRECISION"_qs, true},
@@ -122,16 +113,16 @@ void LedgerRebuild::writeMovementJournal(const RebuildSource& s, const QDate& st
         {u"SAV"_qs, u"MIN(m.SAV)"_qs, u"DOUBLE PRECISION"_qs, true},
         {u"HSDJ"_qs, u"MIN(m.HSDJ)"_qs, u"NUMERIC"_qs, true},
         {u"ZK"_qs, u"MIN(m.ZK)"_qs, u"DOUBLE PRECISION"_qs, true},
-        {u"JE"_qs, u"SUM(COALESCE(m.JE, 0))"_qs, {}, false},
+        {u"JE"_qs, LedgerSum(u"m.JE"_qs), {}, false},
         {u"SE"_qs, u"SUM(m.SE)"_qs, u"DOUBLE PRECISION"_qs, true},
         {u"JSHJ"_qs, u"SUM(m.JSHJ)"_qs, u"DOUBLE PRECISION"_qs, true},
         {u"ZRJE"_qs, u"MIN(m.ZRJE)"_qs, u"NUMERIC"_qs, true},
-        {u"HWMC"_qs, u"MIN(%1)"_qs.arg(keyText(s.warehouse)), {}, false},
+        {u"HWMC"_qs, u"MIN(%1)"_qs.arg(LedgerKeyText(s.warehouse)), {}, false},
         {u"SPGG"_qs, u"SUBSTR(MIN(CAST(100 + COALESCE(m.JS, 0) AS TEXT) || COALESCE(m.SPGG, '')), 4)"_qs,
          u"TEXT"_qs, true},
-        {u"SPYS"_qs, u"MIN(m.SPYS)"_qs, {}, false},
-        {u"SPPC"_qs, u"MIN(m.SPPC)"_qs, {}, false},
-        {u"ZYDH"_qs, u"MIN(m.ZYDH)"_qs, u"TEXT"_qs, true},
+        {u"SPYS"_qs, LedgerKeyText(u"MIN(m.SPYS)"_qs), {}, false},
+        {u"SPPC"_qs, LedgerKeyText(u"MIN(m.SPPC)"_qs), {}, false},
+        {u"ZYDH"_qs, LedgerKeyText(u"MIN(m.ZYDH)"_qs), u"TEXT"_qs, true},
     };
     QStringList names, inner, values;
     for (const Column& c : columns) {
@@ -139,10 +130,10 @@ void LedgerRebuild::writeMovementJournal(const RebuildSource& s, const QDate& st
         if (t && c.trade) {
             values << u"CAST(NULL AS %1)"_qs.arg(c.type);
         } else if (t && c.name == u"HWMC"_qs) {
-            values << keyText(s.warehouse);
+            values << LedgerKeyText(s.warehouse);
         } else {
             inner << c.aggregate + u" AS "_qs + c.name;
-            values << (c.name == u"SL"_qs ? rounded(u"g.SL"_qs) : u"g."_qs + c.name);
+            values << u"g."_qs + c.name;
         }
     }
     const QString cost = t ? u"CAST(NULL AS DOUBLE PRECISION)"_qs : u"0"_qs;
@@ -194,10 +185,11 @@ void LedgerRebuild::postStockLedger(const QDate& start, const QDate& end) {
             receipt ? u"m.SL AS RSL, m.JE AS RJE, 0 AS ISL"_qs : u"0 AS RSL, 0 AS RJE, m.SL AS ISL"_qs;
         QString byGoods = u"0 AS GRSL, 0 AS GRJE, 0 AS GCSL, 0 AS GN"_qs;
         if (s.postsStockByGoods()) {
-            const QString amount =
-                s.stockAmount.isEmpty() ? u"0"_qs : u"COALESCE(%1, 0)"_qs.arg(s.stockAmount);
-            byGoods = receipt ? u"COALESCE(m.SL, 0) AS GRSL, %1 AS GRJE, 0 AS GCSL, 1 AS GN"_qs.arg(amount)
-                              : u"0 AS GRSL, 0 AS GRJE, COALESCE(m.SL, 0) AS GCSL, 1 AS GN"_qs;
+            // Rounded line by line as the ledger figures are.
+            const QString quantity = LedgerFigure(u"m.SL"_qs);
+            const QString amount = s.stockAmount.isEmpty() ? u"0"_qs : LedgerFigure(s.stockAmount);
+            byGoods = receipt ? u"%1 AS GRSL, %2 AS GRJE, 0 AS GCSL, 1 AS GN"_qs.arg(quantity, amount)
+                              : u"0 AS GRSL, 0 AS GRJE, %1 AS GCSL, 1 AS GN"_qs.arg(quantity);
         }
         parts << u"SELECT %1 AS HWMC, m.SPBH, m.SPGG, m.SPYS, m.SPPC, m.ZYDH, %2, %3 %4"_qs.arg(
             s.warehouse, figures, byGoods, documentLines(s));
@@ -240,7 +232,7 @@ void LedgerRebuild::postStockByGoods() {
         "FROM jinlv_rebuild_stock WHERE 1 = 1 GROUP BY SPBH HAVING SUM(GN) > 0 "
         "ON CONFLICT (QJ, SPBH) DO UPDATE SET LRSL = Kc_Sljezz.LRSL + excluded.LRSL, "
         "LRJE = Kc_Sljezz.LRJE + excluded.LRJE, LCSL = Kc_Sljezz.LCSL + excluded.LCSL"_qs.arg(
-            rounded(u"SUM(GRSL)"_qs), rounded(u"SUM(GRJE)"_qs), rounded(u"SUM(GCSL)"_qs)));
+            LedgerFigure(u"SUM(GRSL)"_qs), LedgerFigure(u"SUM(GRJE)"_qs), LedgerFigure(u"SUM(GCSL)"_qs)));
     db_.exec(u"DELETE FROM jinlv_rebuild_stock"_qs);
 }
 

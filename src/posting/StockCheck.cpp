@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "posting/StockLedgerPosting.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
 
@@ -20,18 +21,20 @@ bool checked(DocumentKind kind) {
 // One row per group of the document's lines with the summed quantity, the stock on hand and whether any
 // open-period ledger row exists for the group.
 RowSet groups(const Database& db, const QString& number) {
+    // The lines' key fields in the form posting gives them, so that they meet the ledger rows they post to.
+    QStringList keys;
+    for (const QString& column : {u"SPBH"_qs, u"HWMC"_qs, u"SPGG"_qs, u"SPYS"_qs})
+        keys << LedgerKeyText(u"l."_qs + column);
     return db.query(
         u"SELECT g.SPBH, g.HWMC, g.SPGG, g.SPYS, g.SL, s.STOCK, s.N "
-        u"FROM (SELECT COALESCE(l.SPBH, '') AS SPBH, COALESCE(l.HWMC, '') AS HWMC, COALESCE(l.SPGG, '') AS "
-        u"SPGG, "
-        u"COALESCE(l.SPYS, '') AS SPYS, SUM(l.SL) AS SL FROM Xs_xsdmx l WHERE l.XSDH = ? "
-        u"GROUP BY COALESCE(l.SPBH, ''), COALESCE(l.HWMC, ''), COALESCE(l.SPGG, ''), COALESCE(l.SPYS, '')) g "
+        u"FROM (SELECT %1 AS SPBH, %2 AS HWMC, %3 AS SPGG, %4 AS SPYS, SUM(l.SL) AS SL FROM Xs_xsdmx l "
+        u"WHERE l.XSDH = ? GROUP BY %1, %2, %3, %4) g "
         u"LEFT JOIN (SELECT k.SPBH, k.HWMC, k.SPGG, k.SPYS, "
         u"SUM(COALESCE(k.QCSL, 0) + COALESCE(k.LRSL, 0) - COALESCE(k.LCSL, 0)) AS STOCK, COUNT(*) AS N "
         u"FROM Kc_Kczz k WHERE k.QJ = 0 AND k.SPBH IN (SELECT SPBH FROM Xs_xsdmx WHERE XSDH = ?) "
         u"GROUP BY k.SPBH, k.HWMC, k.SPGG, k.SPYS) s "
         u"ON s.SPBH = g.SPBH AND s.HWMC = g.HWMC AND s.SPGG = g.SPGG AND s.SPYS = g.SPYS "
-        u"ORDER BY g.SPBH, g.HWMC, g.SPGG, g.SPYS"_qs,
+        u"ORDER BY g.SPBH, g.HWMC, g.SPGG, g.SPYS"_qs.arg(keys[0], keys[1], keys[2], keys[3]),
         {number, number});
 }
 
