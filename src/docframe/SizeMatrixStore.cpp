@@ -108,7 +108,7 @@ QVector<StoredLine> SizeMatrix::linesToStore() const {
             l.JS = slot;
             l.SPBH = row.code();
             l.SPGG = sizes_ ? sizes_->SizeSlotName(slot, group) : SizeGroupTables::kOtherSizeName;
-            l.SPYS = NzText(row[MatrixColumn::Colour]);
+            l.SPYS = StoredKeyText(row[MatrixColumn::Colour]);
             l.SL = quantity.toDouble();
             l.SJSL = rowQuantity;
             l.DJ = price;
@@ -121,10 +121,10 @@ QVector<StoredLine> SizeMatrix::linesToStore() const {
             l.JSHJ = total.toDouble();
             l.SE = (total - amount).toDouble();
             l.ZRJE = ParseMoney(row[MatrixColumn::Allowance]);
-            l.SPPC = NzText(row[MatrixColumn::Batch]);
-            l.BZFS = NzText(row[MatrixColumn::Packing]);
+            l.SPPC = StoredKeyText(row[MatrixColumn::Batch]);
+            l.BZFS = StoredKeyText(row[MatrixColumn::Packing]);
             l.HWMC = u"门店"_qs;
-            l.ZYDH = NzText(row[MatrixColumn::Reference]);
+            l.ZYDH = StoredKeyText(row[MatrixColumn::Reference]);
             l.CBDJ = numberOrNull(row[MatrixColumn::CostPrice]);
             l.CBJE = numberOrNull(row[MatrixColumn::CostAmount]);
             lines.append(std::move(l));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/CommonRoutines.h"
 #include "store/Database.h"
 
 namespace jinlv {
@@ -26,9 +27,11 @@ QString insertStatement(const LineTable& t, int lines) {
 }
 
 void appendValues(QVariantList& params, const QString& number, const StoredLine& l) {
-    params << number << l.FLH << l.SPBH << l.SPYS << l.SPGG << l.SPPC << l.HWMC << l.SL << l.JS << l.SJSL
+    params << number << l.FLH << StoredKeyText(l.SPBH) << StoredKeyText(l.SPYS) << StoredKeyText(l.SPGG)
+           << StoredKeyText(l.SPPC) << StoredKeyText(l.HWMC) << l.SL << l.JS << l.SJSL
            << QVariant::fromValue(l.DJ) << l.SAV << QVariant::fromValue(l.HSDJ) << l.ZK << l.JE << l.SE
-           << l.JSHJ << QVariant::fromValue(l.ZRJE) << l.BZFS << l.ZYDH << l.CBDJ << l.CBJE;
+           << l.JSHJ << QVariant::fromValue(l.ZRJE) << StoredKeyText(l.BZFS) << StoredKeyText(l.ZYDH)
+           << l.CBDJ << l.CBJE;
 }
 
 LineTable checkedTable(const QString& kind) {

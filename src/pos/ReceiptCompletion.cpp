@@ -9,6 +9,7 @@
 #include "posting/DealPriceMemory.h"
 #include "posting/DocumentPosting.h"
 #include "posting/StockCheck.h"
+#include "store/CommonRoutines.h"
 #include "store/Database.h"
 #include "store/Numbering.h"
 #include "store/OpenPeriod.h"
@@ -139,8 +140,9 @@ void ReceiptCompletion::write(const PosReceipt& receipt, const QString& number, 
         const QString unit = l.unitPrice().toPlainText(4);
         if (i > 0) sql += u", "_qs;
         sql += u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"_qs;
-        params << number << flh[i] << i + 1 << orSpace(l.SPBH) << orSpace(l.SPYS) << orSpace(l.SPGG)
-               << kCounterWarehouse << l.discount.toDouble() << q << q << unit << unit << amount << amount;
+        params << number << flh[i] << i + 1 << StoredKeyText(l.SPBH) << StoredKeyText(l.SPYS)
+               << StoredKeyText(l.SPGG) << kCounterWarehouse << l.discount.toDouble() << q << q << unit
+               << unit << amount << amount;
     }
     db_.exec(sql, params);
 

@@ -254,6 +254,10 @@ bool HasText(const QVariant& value) {
     return NzText(value) != u" "_qs;
 }
 
+QString StoredKeyText(const QString& text) {
+    return HasText(text) ? text : QString(u""_qs);
+}
+
 QString PadRight(const QString& text, int n) {
     if (text.size() >= n) return text;
     return text + QString(n - text.size(), u' ');

@@ -36,6 +36,9 @@ qint64 NzInt(const QVariant& value);
 // Text columns hold a single blank for "nothing", so Null, empty and blank text all give " ".
 QString NzText(const QVariant& value);
 bool HasText(const QVariant& value);
+// The fields of a document line that make up a ledger key (colour, size, batch, reference, warehouse, goods)
+// and its packing hold the empty text for "nothing", never a blank: text without a character gives "".
+QString StoredKeyText(const QString& text);
 
 // Text followed by blanks up to n characters; longer text is returned unchanged.
 QString PadRight(const QString& text, int n);

@@ -124,6 +124,41 @@ TEST_F(SizeMatrixStoreTest, SavedRowsAreOneLinePerGoodsColourAndSizeAndLoadBackU
     expectSameRows(again);
 }
 
+// A row without colour, batch, packing or reference stores the empty text in each, never a blank; a blank
+// stored by an older build, or Null, loads as the same empty cell.
+TEST_F(SizeMatrixStoreTest, EmptyKeyTextsAreStoredEmptyAndBlankOnesLoadAsEmptyCells) {
+    enterGoods(0, u"A100"_qs);
+    for (int c : {Col::Colour, Col::Batch, Col::Packing, Col::Reference}) type(0, c, QString());
+    type(0, sizeColumn(u"M"_qs), u"2"_qs);
+    matrix.appendRow();
+    enterGoods(1, u"P200"_qs);
+    for (int c : {Col::Colour, Col::Batch, Col::Packing, Col::Reference}) type(1, c, u"  "_qs);
+    type(1, sizeColumn(u"30"_qs), u"1"_qs);
+    db().transaction([&] { matrix.save(db(), u"XS0000001"_qs); });
+    const RowSet stored =
+        db().query(u"SELECT SPYS, SPPC, BZFS, ZYDH FROM Xs_xsdmx WHERE XSDH = 'XS0000001' ORDER BY FLH"_qs);
+    ASSERT_EQ(stored.size(), 2);
+    for (const Row& r : stored)
+        for (const QString& column : {u"SPYS"_qs, u"SPPC"_qs, u"BZFS"_qs, u"ZYDH"_qs}) {
+            EXPECT_FALSE(r.isNull(column)) << column.toStdString();
+            EXPECT_EQ(r.text(column), u""_qs) << column.toStdString();
+        }
+    // The navigator's store step writes the same values.
+    const RecordLines toWrite = StoredLinesToWrite(u"XS"_qs, matrix.linesToStore());
+    const qsizetype colour = toWrite.columns.indexOf(u"SPYS"_qs);
+    ASSERT_GE(colour, 0);
+    for (const QVariantList& row : toWrite.rows) EXPECT_EQ(row.at(colour).toString(), u""_qs);
+
+    db().exec(u"UPDATE Xs_xsdmx SET SPYS = ' ', SPPC = '   ', BZFS = NULL WHERE FLH = 2"_qs);
+    SizeMatrix loaded;
+    loaded.setUp(db(), u"XS"_qs, options, sizes);
+    loaded.load(db(), u"XS0000001"_qs);
+    ASSERT_EQ(loaded.rowCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c : {Col::Colour, Col::Batch, Col::Packing, Col::Reference})
+            EXPECT_FALSE(HasText(loaded.cell(r, c))) << "row " << r << " col " << c;
+}
+
 TEST_F(SizeMatrixStoreTest, LoadingStartsARowWhenTheGoodsOrTheGridRowChanges) {
     const QList<std::tuple<int, QString, QString, int, double>> lines = {
         {1, u"A100"_qs, u"S"_qs, 1, 2},   {1, u"A100"_qs, u"M"_qs, 2, 1},  // one row

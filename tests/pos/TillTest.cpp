@@ -182,14 +182,15 @@ TEST_F(TillStore, AReturnStoresNegativeQuantitiesAndAmountsAndRaisesStock) {
     EXPECT_DOUBLE_EQ(l->number(u"JSHJ"_qs), -168);
     EXPECT_EQ(l->money(u"DJ"_qs), M("84"));
     EXPECT_EQ(l->money(u"HSDJ"_qs), M("84"));
-    EXPECT_EQ(l->text(u"SPYS"_qs), u" "_qs);
+    EXPECT_FALSE(l->isNull(u"SPYS"_qs));
+    EXPECT_EQ(l->text(u"SPYS"_qs), u""_qs);  // no colour: the empty text, as every path stores it
     const auto h =
         db().queryOne(u"SELECT JSHJ, HKHJ, KHBH, CZRY FROM Xs_xsd WHERE XSDH = ?"_qs, {result.number});
     EXPECT_DOUBLE_EQ(h->number(u"JSHJ"_qs), -168);
     EXPECT_DOUBLE_EQ(h->number(u"HKHJ"_qs), -168);
     EXPECT_EQ(h->trimmed(u"KHBH"_qs), u"K01"_qs);
     EXPECT_EQ(h->text(u"CZRY"_qs), u" "_qs);
-    EXPECT_DOUBLE_EQ(stock(u"A1"_qs, u"M"_qs, u" "_qs), 2);
+    EXPECT_DOUBLE_EQ(stock(u"A1"_qs, u"M"_qs, u""_qs), 2);
 }
 
 // With "记录交易价格" on, the customer's price of each goods is its last grid line's, as approval keeps it;

@@ -139,6 +139,13 @@ TEST(CommonRoutines, NzReadersGiveNeutralValues) {
     EXPECT_TRUE(HasText(u" x"_qs));
     EXPECT_TRUE(HasText(0));
     EXPECT_TRUE(HasText(heldMoney));
+
+    // A line's key texts: "nothing" is the empty text (not Null), any other text stays as it is.
+    for (const QString& blank : {QString(), u""_qs, u" "_qs, u"   "_qs}) {
+        EXPECT_FALSE(StoredKeyText(blank).isNull());
+        EXPECT_EQ(StoredKeyText(blank), u""_qs);
+    }
+    EXPECT_EQ(StoredKeyText(u" 红"_qs), u" 红"_qs);
 }
 
 TEST(CommonRoutines, PadRight) {
