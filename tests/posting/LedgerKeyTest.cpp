@@ -18,6 +18,10 @@ struct KeyCase {
     QString saleColour, saleBatch, saleReference;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LedgerKeyTest : public test::PostingTest, public ::testing::WithParamInterface<KeyCase> {
 protected:
     void approve(DocumentKind kind, const QString& number) {
