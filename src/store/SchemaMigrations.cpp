@@ -4,6 +4,7 @@
 
 #include "store/BackupWriter.h"
 #include "store/Database.h"
+#include "store/EmptyLedgerKeyMigration.h"
 #include "store/RowVersionsNotNull.h"
 #include "store/SchemaVersion.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr SchemaMigration kSteps[] = {
     {1, "记录数据库版本", nullptr},
     {2, "行版本不为空", MakeRowVersionsNotNull},
+    {3, "空白的帐本关键字统一为空文本", NormaliseEmptyLedgerKeys},
 };
 
 int lastVersionOf(std::span<const SchemaMigration> steps) {

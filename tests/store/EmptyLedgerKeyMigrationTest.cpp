@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "OlderDatabase.h"
 #include "TestDatabase.h"
 #include "store/Database.h"
+#include "store/DatabaseSetup.h"
 #include "store/EmptyLedgerKeyMigration.h"
+#include "store/SchemaVersion.h"
+#include "store/StartOptions.h"
 
 namespace jinlv {
 namespace {
@@ -90,20 +94,25 @@ qint64 blankTexts(Database& db) {
     return n;
 }
 
-class EmptyLedgerKeyMigrationTest : public test::StoreTest {};
+// A database of the builds before schema versions, holding blank keys, opened through the program's path.
+TEST(EmptyLedgerKeyMigrationTest, BlankKeyTextsBecomeEmptyAndRowsThatMeetAreMergedWithTotalsUnchanged) {
+    test::TestDatabase older{test::TestDatabase::Empty{}};
+    test::CreateVersion1Database(older.db());
+    FillBlankKeys(older.db());
+    const QStringList before = totals(older.db());
+    ASSERT_GT(blankTexts(older.db()), 0);
 
-TEST_F(EmptyLedgerKeyMigrationTest, BlankKeyTextsBecomeEmptyAndRowsThatMeetAreMergedWithTotalsUnchanged) {
-    FillBlankKeys(db());
-    const QStringList before = totals(db());
-    ASSERT_GT(blankTexts(db()), 0);
+    StartOptions options = DefaultStartOptions(older.dataDir());
+    options.databaseUrl = older.url();
+    options.locationGiven = true;
+    const std::unique_ptr<Database> opened = OpenExistingDatabase(options);
+    Database& db = *opened;
+    ASSERT_GE(ReadSchemaVersion(db), 3);
 
-    NormaliseEmptyLedgerKeys(db());
-
-    EXPECT_EQ(blankTexts(db()), 0);
-    EXPECT_EQ(totals(db()), before);
+    EXPECT_EQ(blankTexts(db), 0);
+    EXPECT_EQ(totals(db), before);
     // Lines: blanks emptied, Null and other text as they were.
-    const RowSet lines =
-        db().query(u"SELECT SPYS, SPGG, SPPC, HWMC, BZFS, ZYDH FROM Xs_xsdmx ORDER BY JS"_qs);
+    const RowSet lines = db.query(u"SELECT SPYS, SPGG, SPPC, HWMC, BZFS, ZYDH FROM Xs_xsdmx ORDER BY JS"_qs);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0).text(u"SPYS"_qs), u""_qs);
     EXPECT_EQ(lines.at(0).text(u"SPPC"_qs), u""_qs);
@@ -114,7 +123,7 @@ TEST_F(EmptyLedgerKeyMigrationTest, BlankKeyTextsBecomeEmptyAndRowsThatMeetAreMe
     EXPECT_EQ(lines.at(1).text(u"ZYDH"_qs), u" 9"_qs);
 
     // The three open rows of A1 in size M without colour are one, with the opening unit cost of the sum.
-    const auto merged = db().queryOne(
+    const auto merged = db.queryOne(
         u"SELECT COUNT(*) AS N, SUM(QCSL) AS QCSL, SUM(QCDJ) AS QCDJ, SUM(LRSL) AS LRSL, SUM(LCSL) AS LCSL "
         "FROM Kc_Kczz WHERE QJ = 0 AND SPBH = 'A1' AND SPYS = ''"_qs);
     EXPECT_EQ(merged->integer(u"N"_qs), 1);
@@ -122,22 +131,22 @@ TEST_F(EmptyLedgerKeyMigrationTest, BlankKeyTextsBecomeEmptyAndRowsThatMeetAreMe
     EXPECT_DOUBLE_EQ(merged->number(u"QCDJ"_qs), 2.6667);
     EXPECT_DOUBLE_EQ(merged->number(u"LRSL"_qs), 1.5);
     EXPECT_DOUBLE_EQ(merged->number(u"LCSL"_qs), 2);
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Kc_Kczz"_qs).toInt(), 4);  // B2, the filed row, 红 stay
+    EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM Kc_Kczz"_qs).toInt(), 4);  // B2, the filed row, 红 stay
     // A row alone keeps its unit cost.
-    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT QCDJ FROM Kc_Kczz WHERE SPBH = 'B2'"_qs).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(db.scalar(u"SELECT QCDJ FROM Kc_Kczz WHERE SPBH = 'B2'"_qs).toDouble(), 1);
     const auto goods =
-        db().queryOne(u"SELECT COUNT(*) AS N, MAX(LRDJ) AS LRDJ, MAX(JHDJ) AS JHDJ FROM Kc_Sljezz"_qs);
+        db.queryOne(u"SELECT COUNT(*) AS N, MAX(LRDJ) AS LRDJ, MAX(JHDJ) AS JHDJ FROM Kc_Sljezz"_qs);
     EXPECT_EQ(goods->integer(u"N"_qs), 1);
     EXPECT_DOUBLE_EQ(goods->number(u"LRDJ"_qs), 15);
     EXPECT_DOUBLE_EQ(goods->number(u"JHDJ"_qs), 9);
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Kc_Fxzz"_qs).toInt(), 2);  // one per customer
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Kc_Sgzz"_qs).toInt(), 1);
+    EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM Kc_Fxzz"_qs).toInt(), 2);  // one per customer
+    EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM Kc_Sgzz"_qs).toInt(), 1);
 
     // Nothing is left to do a second time.
-    const QStringList once = totals(db());
-    NormaliseEmptyLedgerKeys(db());
-    EXPECT_EQ(totals(db()), once);
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Kc_Kczz"_qs).toInt(), 4);
+    const QStringList once = totals(db);
+    NormaliseEmptyLedgerKeys(db);
+    EXPECT_EQ(totals(db), once);
+    EXPECT_EQ(db.scalar(u"SELECT COUNT(*) FROM Kc_Kczz"_qs).toInt(), 4);
 }
 
 }  // namespace
