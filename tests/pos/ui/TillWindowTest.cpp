@@ -169,7 +169,7 @@ TEST_F(TillWindowTest, ReturnModeTurnsTheReceiptRedAndStoresNegativeFigures) {
     ASSERT_TRUE(l);
     EXPECT_DOUBLE_EQ(l->number(u"SL"_qs), -1);
     EXPECT_DOUBLE_EQ(l->number(u"JE"_qs), -99);
-    EXPECT_EQ(l->text(u"SPYS"_qs), u" "_qs);
+    EXPECT_EQ(l->text(u"SPYS"_qs), u""_qs);
     EXPECT_EQ(child<QLabel>(&till, u"Label_XSBZ"_qs)->text(), u"销售"_qs);
 }
 
