@@ -97,7 +97,8 @@ void LedgerRebuild::writeMovementJournal(const RebuildSource& s, const QDate& st
     // already, and a transfer that is not renumbered keeps its stored groups. The first line of a group is
     // the one of the lowest size slot; the values every line of a grid row shares (price, tax rate, colour,
     // ...) are taken as the smallest, which is that one value. Transfers carry no group number and none of
-    // the trade columns, and take their warehouse from the header.
+    // the trade columns, and take their warehouse from the header. Key texts take the ledgers' form and the
+    // quantity and amount are summed by the ledgers' rule, so the journal adds up to the ledgers.
     const bool t = s.transfer;
     struct Column {
         QString name, aggregate, type;
@@ -118,7 +119,8 @@ void LedgerRebuild::writeMovementJournal(const RebuildSource& s, const QDate& st
         {u"JSHJ"_qs, u"SUM(m.JSHJ)"_qs, u"DOUBLE PRECISION"_qs, true},
         {u"ZRJE"_qs, u"MIN(m.ZRJE)"_qs, u"NUMERIC"_qs, true},
         {u"HWMC"_qs, u"MIN(%1)"_qs.arg(LedgerKeyText(s.warehouse)), {}, false},
-        {u"SPGG"_qs, u"SUBSTR(MIN(CAST(100 + COALESCE(m.JS, 0) AS TEXT) || COALESCE(m.SPGG, '')), 4)"_qs,
+        {u"SPGG"_qs,
+         LedgerKeyText(u"SUBSTR(MIN(CAST(100 + COALESCE(m.JS, 0) AS TEXT) || COALESCE(m.SPGG, '')), 4)"_qs),
          u"TEXT"_qs, true},
         {u"SPYS"_qs, LedgerKeyText(u"MIN(m.SPYS)"_qs), {}, false},
         {u"SPPC"_qs, LedgerKeyText(u"MIN(m.SPPC)"_qs), {}, false},
