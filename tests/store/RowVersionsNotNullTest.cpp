@@ -93,7 +93,7 @@ TEST(RowVersionsNotNull, AnOlderDatabaseKeepsEveryRowAndIndexAndItsRowVersionsBe
     options.locationGiven = true;
     test::NoticeRecorder told;
     auto db = OpenExistingDatabase(options);
-    EXPECT_EQ(ReadSchemaVersion(*db), 2);
+    EXPECT_EQ(ReadSchemaVersion(*db), CurrentSchemaVersion());
     EXPECT_EQ(told.texts().size(), 1);
 
     EXPECT_EQ(nullVersions(*db), 0);
