@@ -49,8 +49,29 @@ bool notNullInFile(const Database& db, const QString& table) {
                .toInt() == 1;
 }
 
-// SQLite's way of changing a column: a new table of the delivered shape, every row copied into it, the old
-// table dropped, the new one renamed, the old table's indexes created again.
+// The table's own CREATE text with its row version declared NOT NULL DEFAULT 0 (added when the table has
+// none). The table keeps the shape it has in this database, so later upgrade steps find it as they expect.
+QString withRowVersionNotNull(QString create, const QString& table, const QString& building) {
+    static const QRegularExpression head(u"^\\s*CREATE\\s+TABLE\\s+\"?(\\w+)\"?"_qs,
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression declaration(u"\\bROWVER\\b[^,]*?(?=,|\\)\\s*$|\\n\\s*\\)\\s*$)"_qs,
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch name = head.match(create);
+    if (!name.hasMatch() || name.captured(1).compare(table, Qt::CaseInsensitive) != 0)
+        throw DbError(DbError::Kind::Statement, u"数据表 %1 的定义无法识别，不能升级"_qs.arg(table));
+    create.replace(name.capturedStart(1), name.capturedLength(1), building);
+    const QString notNull = u"ROWVER INTEGER NOT NULL DEFAULT 0"_qs;
+    if (const QRegularExpressionMatch m = declaration.match(create); m.hasMatch()) {
+        create.replace(m.capturedStart(), m.capturedLength(), notNull);
+    } else {
+        const qsizetype close = create.lastIndexOf(u')');
+        create.insert(close, u",\n    "_qs + notNull + u"\n"_qs);
+    }
+    return create;
+}
+
+// SQLite's way of changing a column: a new table of the same shape with the row version NOT NULL, every row
+// copied into it, the old table dropped, the new one renamed, the old table's indexes created again.
 void rebuildInFile(Database& db, const VersionedTable& t) {
     if (notNullInFile(db, t.name)) return;
     const QStringList columns = db.columnsOf(t.name);
@@ -59,22 +80,17 @@ void rebuildInFile(Database& db, const VersionedTable& t) {
                                  u"lower(?) AND sql IS NOT NULL ORDER BY name"_qs,
                                  {t.name}))
         indexes << r.text(u"sql"_qs);
+    const QString ownCreate =
+        db.scalar(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"_qs,
+                  {t.name})
+            .toString();
 
     const QString building = t.name + u"_upgrade"_qs;
-    QString create = t.create;
-    create.replace(u"CREATE TABLE "_qs + t.name + u" ("_qs, u"CREATE TABLE "_qs + building + u" ("_qs);
-    db.exec(create);
-    const QStringList delivered = db.columnsOf(building);
-    QStringList copied;
+    db.exec(withRowVersionNotNull(ownCreate, t.name, building));
     QStringList values;
-    for (const QString& c : columns) {
-        if (!hasColumn(delivered, c))
-            throw DbError(DbError::Kind::Statement,
-                          u"数据表 %1 有程序不认识的字段 %2，不能升级"_qs.arg(t.name, c));
-        copied << c;
+    for (const QString& c : columns)
         values << (c.compare(kRowVersion, Qt::CaseInsensitive) == 0 ? u"COALESCE(ROWVER, 0)"_qs : c);
-    }
-    db.exec(u"INSERT INTO "_qs + building + u" ("_qs + copied.join(u", "_qs) + u") SELECT "_qs +
+    db.exec(u"INSERT INTO "_qs + building + u" ("_qs + columns.join(u", "_qs) + u") SELECT "_qs +
             values.join(u", "_qs) + u" FROM "_qs + t.name);
     db.exec(u"DROP TABLE "_qs + t.name);
     db.exec(u"ALTER TABLE "_qs + building + u" RENAME TO "_qs + t.name);

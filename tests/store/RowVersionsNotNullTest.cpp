@@ -123,6 +123,35 @@ TEST(RowVersionsNotNull, AnOlderDatabaseKeepsEveryRowAndIndexAndItsRowVersionsBe
     EXPECT_THROW(db->exec(u"INSERT INTO Xs_xsd (XSDH, XSLB) VALUES ('XS0000007', 0)"_qs), DbError);
 }
 
+// Databases older still: a table made before row versions existed, and one a later build widened with a
+// column of its own. Each keeps its shape and rows, and gains a required row version.
+TEST(RowVersionsNotNull, ATableWithoutARowVersionOrWithAColumnOfItsOwnKeepsItsShape) {
+    TestDatabase older{TestDatabase::Empty{}};
+    test::CreateVersion1Database(older.db());
+    Database& v1 = older.db();
+    v1.exec(u"DROP TABLE JcxxZY"_qs);
+    v1.exec(u"CREATE TABLE JcxxZY (ZYBH TEXT NOT NULL, ZYMC TEXT)"_qs);
+    v1.exec(u"CREATE UNIQUE INDEX ix_zy_bh ON JcxxZY (ZYBH)"_qs);
+    v1.exec(u"INSERT INTO JcxxZY (ZYBH, ZYMC) VALUES ('Z1', '王芳')"_qs);
+    v1.exec(u"ALTER TABLE JcxxCs ADD COLUMN BZ2 TEXT"_qs);
+    v1.exec(u"INSERT INTO JcxxCs (CSBH, CSMC, BZ2, ROWVER) VALUES ('C1', '广州鞋业', '自加', NULL)"_qs);
+
+    StartOptions options = DefaultStartOptions(older.dataDir());
+    options.databaseUrl = older.url();
+    options.locationGiven = true;
+    auto db = OpenExistingDatabase(options);
+    EXPECT_EQ(ReadSchemaVersion(*db), CurrentSchemaVersion());
+    for (const QString& table : {u"JcxxZY"_qs, u"JcxxCs"_qs}) {
+        SCOPED_TRACE(table.toStdString());
+        EXPECT_EQ(rowVersionDeclaration(*db, table), u"NOT NULL DEFAULT 0"_qs);
+    }
+    EXPECT_EQ(db->scalar(u"SELECT ZYMC FROM JcxxZY WHERE ZYBH = 'Z1' AND ROWVER = 0"_qs).toString(),
+              u"王芳"_qs);
+    EXPECT_EQ(db->scalar(u"SELECT BZ2 FROM JcxxCs WHERE CSBH = 'C1' AND ROWVER = 0"_qs).toString(),
+              u"自加"_qs);
+    EXPECT_THROW(db->exec(u"INSERT INTO JcxxZY (ZYBH) VALUES ('Z1')"_qs), DbError);
+}
+
 // A new database has the shape of an upgraded one.
 TEST(RowVersionsNotNull, ANewDatabaseDeclaresEveryRowVersionNotNull) {
     TestDatabase fresh;
