@@ -16,27 +16,19 @@ QTextStream& err() {
 }
 
 int usage(const QString& command) {
-    err() << u"用法：%1 类别 编号 [--user 操作员]   （类别：XS XT JH JT RK CK PD DB DC DR ZP SK FK）"_qs.arg(
-                 command)
+    err() << u"用法：%1 类别 编号 [--user 操作员] [--password-file 文件]   （类别：XS XT JH JT RK CK PD DB "
+             u"DC DR ZP SK "
+             u"FK）"_qs.arg(command)
           << Qt::endl;
     return 2;
 }
 
-int run(const QString& command, bool approve, const QStringList& args, const StartOptions& options) {
-    QStringList positional;
-    QString user = u"System"_qs;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--user"_qs && i + 1 < args.size())
-            user = args[++i];
-        else if (args[i].startsWith(u"--user="_qs))
-            user = args[i].mid(7);
-        else
-            positional << args[i];
-    }
-    if (positional.size() != 2) return usage(command);
-    const auto kind = DocumentKindFromCode(positional[0]);
+int run(const QString& command, bool approve, const QStringList& args, const StartOptions& options,
+        const QString& user) {
+    if (args.size() != 2) return usage(command);
+    const auto kind = DocumentKindFromCode(args[0]);
     if (!kind) return usage(command);
-    const QString number = positional[1];
+    const QString number = args[1];
 
     auto db = OpenExistingDatabase(options);
     ApprovalService service(*db);
@@ -54,12 +46,12 @@ int run(const QString& command, bool approve, const QStringList& args, const Sta
 
 }  // namespace
 
-int ApproveDocument(const QStringList& args, const StartOptions& options) {
-    return run(u"approve"_qs, true, args, options);
+int ApproveDocument(const QStringList& args, const StartOptions& options, const QString& operatorName) {
+    return run(u"approve"_qs, true, args, options, operatorName);
 }
 
-int UnapproveDocument(const QStringList& args, const StartOptions& options) {
-    return run(u"unapprove"_qs, false, args, options);
+int UnapproveDocument(const QStringList& args, const StartOptions& options, const QString& operatorName) {
+    return run(u"unapprove"_qs, false, args, options, operatorName);
 }
 
 }  // namespace jinlv::cli

@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "cli/ActingOperator.h"
 #include "cli/ApproveCommand.h"
+#include "cli/CommandRights.h"
 #include "cli/PeriodCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/ReportCommand.h"
@@ -33,31 +35,45 @@ int init(const QStringList&, const StartOptions& options) {
     return 0;
 }
 
+using Run = std::function<int(const QStringList&, const StartOptions&)>;
+// Runs with the name of the operator it acts for.
+using RunAs = std::function<int(const QStringList&, const StartOptions&, const QString&)>;
+
 struct Command {
     QString usage;
-    std::function<int(const QStringList&, const StartOptions&)> run;
+    RunAs run;
+
+    Command(QString text, RunAs f) : usage(std::move(text)), run(std::move(f)) {}
+    Command(QString text, Run f)
+        : usage(std::move(text)),
+          run([f = std::move(f)](const QStringList& a, const StartOptions& o, const QString&) {
+              return f(a, o);
+          }) {}
 };
 
 const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table = {
-        {u"init"_qs, {u"init    建立交付的数据库（已有数据库时拒绝）"_qs, init}},
-        {u"approve"_qs, {u"approve 类别 编号 [--user 操作员]    审核单据并过帐"_qs, ApproveDocument}},
+        {u"init"_qs, {u"init    建立交付的数据库（已有数据库时拒绝）"_qs, Run(init)}},
+        {u"approve"_qs, {u"approve 类别 编号    审核单据并过帐"_qs, RunAs(ApproveDocument)}},
         {u"unapprove"_qs,
-         {u"unapprove 类别 编号 [--user 操作员]    退单（取消审核并冲回过帐）"_qs, UnapproveDocument}},
-        {u"print"_qs, {u"print 类别 编号 --pdf 文件    按默认报表模板把单据或档案输出为 PDF"_qs, PrintToPdf}},
+         {u"unapprove 类别 编号    退单（取消审核并冲回过帐）"_qs, RunAs(UnapproveDocument)}},
+        {u"print"_qs,
+         {u"print 类别 编号 --pdf 文件    按默认报表模板把单据或档案输出为 PDF"_qs, Run(PrintToPdf)}},
         {u"report"_qs,
          {u"report 报表名 [--layout …] [--from 日期] [--to 日期] … [--format csv|xlsx|pdf] [--out 文件]    输出报表"_qs,
-          RunReportCommand}},
+          Run(RunReportCommand)}},
         {u"setup-book"_qs,
          {u"setup-book --name 名称 --year 年 --month 月 [--offset 天] [--length 月数]    启用套帐"_qs,
-          SetupBook}},
-        {u"close-month"_qs, {u"close-month [--no-backup]    月结（先备份）"_qs, CloseMonth}},
-        {u"reverse-close"_qs, {u"reverse-close [--no-backup]    反结帐（先备份）"_qs, ReverseClose}},
-        {u"rebuild-ledgers"_qs, {u"rebuild-ledgers [--no-backup]    数据修正（先备份）"_qs, RebuildLedgers}},
-        {u"tidy-ledgers"_qs, {u"tidy-ledgers    清理零库存"_qs, TidyLedgers}},
-        {u"empty-book"_qs, {u"empty-book --level 1|2|3 [--no-backup]    重建系统（先备份）"_qs, EmptyBook}},
-        {u"backup"_qs, {u"backup 文件    备份数据库"_qs, Backup}},
-        {u"restore"_qs, {u"restore 文件    从备份恢复数据库（所有电脑先退出程序）"_qs, Restore}},
+          Run(SetupBook)}},
+        {u"close-month"_qs, {u"close-month [--no-backup]    月结（先备份）"_qs, Run(CloseMonth)}},
+        {u"reverse-close"_qs, {u"reverse-close [--no-backup]    反结帐（先备份）"_qs, Run(ReverseClose)}},
+        {u"rebuild-ledgers"_qs,
+         {u"rebuild-ledgers [--no-backup]    数据修正（先备份）"_qs, Run(RebuildLedgers)}},
+        {u"tidy-ledgers"_qs, {u"tidy-ledgers    清理零库存"_qs, Run(TidyLedgers)}},
+        {u"empty-book"_qs,
+         {u"empty-book --level 1|2|3 [--no-backup]    重建系统（先备份）"_qs, Run(EmptyBook)}},
+        {u"backup"_qs, {u"backup 文件    备份数据库"_qs, Run(Backup)}},
+        {u"restore"_qs, {u"restore 文件    从备份恢复数据库（所有电脑先退出程序）"_qs, Run(Restore)}},
     };
     return table;
 }
@@ -67,6 +83,9 @@ const std::map<QString, Command>& commands() {
 QString CommandSummary() {
     QStringList lines;
     for (const auto& [name, c] : commands()) lines << c.usage;
+    lines << u"除 init 外，命令以操作员的身份执行：--user 操作员（默认 System）；密码从 --password-file 文件 "
+             u"的第一行"
+             u"读取，或在终端上询问（没有密码的操作员不问）；操作员的权限与桌面程序相同"_qs;
     return lines.join(u"\n"_qs);
 }
 
@@ -77,7 +96,21 @@ int Run(const QStringList& args, const StartOptions& options) {
         return 2;
     }
     try {
-        return it->second.run(args.mid(1), options);
+        QStringList words = args.mid(1);
+        OperatorOptions acting;
+        if (ActsForOperator(it->first)) {
+            QString error;
+            if (!TakeOperatorOptions(words, acting, &error)) {
+                err() << error << Qt::endl;
+                return 2;
+            }
+            const Outcome admitted = AdmitOperator(options, acting, it->first, words);
+            if (!admitted) {
+                err() << admitted.text() << Qt::endl;
+                return 1;
+            }
+        }
+        return it->second.run(words, options, acting.user);
     } catch (const DbError& e) {
         err() << e.fullText() << Qt::endl;
         return 1;

@@ -9,6 +9,7 @@
 #include "output/ReportExport.h"
 #include "reports/RankingReport.h"
 #include "reports/ReportCsv.h"
+#include "reports/ReportReading.h"
 #include "reports/ReportRunner.h"
 #include "store/Database.h"
 #include "store/DatabaseSetup.h"
@@ -71,11 +72,13 @@ int RunReportCommand(const QStringList& args, const StartOptions& options) {
     if (!FamilyOf(name)) return usage(u"未知报表：%1"_qs.arg(name));
 
     auto db = OpenExistingDatabase(options);
-    SystemParameters parameters(*db);
     LoginContext login;
-    LoadSystemParameters(login, parameters);
     SizeGroupTables sizes;
-    sizes.LoadSizeGroups(*db);
+    ReadReport(*db, [&] {
+        SystemParameters parameters(*db);
+        LoadSystemParameters(login, parameters);
+        sizes.LoadSizeGroups(*db);
+    });
 
     ReportRequest request = DefaultReportRequest(name, login);
     if (values.contains(u"layout"_qs) && !ParseSizeLayout(values[u"layout"_qs], &request.layout))

@@ -132,18 +132,21 @@ RankingData QueryRanking(const ReportContext& context, const ReportRequest& requ
                         u" GROUP BY "_qs + mode.groupBy.join(u", "_qs) + u" ORDER BY "_qs +
                         mode.groupBy.join(u", "_qs);
     RankingData data;
-    data.mode = mode.name;
     const int n = mode.select.size();
-    ForEachRow(context.db, sql, condition.params, [&](const ReportRow& row) {
-        RankingRow r;
-        for (int i = 0; i < n; ++i) r.keys << row.value(i).toString().trimmed();
-        r.quantity = NumberOf(row.value(n));
-        r.amount = MoneyOf(row.value(n + 1));
-        r.cost = MoneyOf(row.value(n + 2));
-        r.hasCostPrice = !row.value(n + 3).isNull();
-        r.costPrice = MoneyOf(row.value(n + 3));
-        data.texts.append(rankingTexts(mode, r, context.amountDecimals));
-        data.rows.append(std::move(r));
+    ReadReport(context.db, [&] {
+        data = RankingData{};
+        data.mode = mode.name;
+        ForEachRow(context.db, sql, condition.params, [&](const ReportRow& row) {
+            RankingRow r;
+            for (int i = 0; i < n; ++i) r.keys << row.value(i).toString().trimmed();
+            r.quantity = NumberOf(row.value(n));
+            r.amount = MoneyOf(row.value(n + 1));
+            r.cost = MoneyOf(row.value(n + 2));
+            r.hasCostPrice = !row.value(n + 3).isNull();
+            r.costPrice = MoneyOf(row.value(n + 3));
+            data.texts.append(rankingTexts(mode, r, context.amountDecimals));
+            data.rows.append(std::move(r));
+        });
     });
     data.amountDecimals = context.amountDecimals;
     return data;

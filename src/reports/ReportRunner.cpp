@@ -4,6 +4,7 @@
 #include "reports/DocumentListReport.h"
 #include "reports/DocumentSource.h"
 #include "reports/RankingReport.h"
+#include "reports/ReportReading.h"
 #include "reports/StatementReport.h"
 #include "reports/StockLedgerReport.h"
 #include "reports/SummaryMember.h"
@@ -47,17 +48,35 @@ QString ReportDateLine(const QDate& from, const QDate& to) {
     return u"查询日期:  "_qs + DateToYmd(from) + u" 起  截止 "_qs + DateToYmd(to);
 }
 
-ReportResult RunReport(const ReportContext& context, const ReportRequest& request) {
+QString FamilyFunctionName(ReportFamily family) {
+    switch (family) {
+        case ReportFamily::SalesSummary:
+            return u"销货报表"_qs;
+        case ReportFamily::PurchaseSummary:
+            return u"进货报表"_qs;
+        case ReportFamily::Ranking:
+            return u"销售排行表"_qs;
+        case ReportFamily::CustomerStatement:
+            return u"应收帐款表"_qs;
+        case ReportFamily::SupplierStatement:
+            return u"应付帐款表"_qs;
+        case ReportFamily::StockLedger:
+            return u"库存总帐"_qs;
+    }
+    return {};
+}
+
+namespace {
+
+ReportResult buildReport(const ReportContext& context, const ReportRequest& request, ReportFamily family) {
     ReportResult result;
     BoundCondition condition;
-    const auto family = FamilyOf(request.reportName);
-    if (!family) return result;
-    switch (*family) {
+    switch (family) {
         case ReportFamily::SalesSummary:
         case ReportFamily::PurchaseSummary: {
             const DocumentSource& source = DocumentSource::ForReport(request.reportName);
             result.title =
-                (*family == ReportFamily::SalesSummary ? u"销货报表_____"_qs : u"进货报表_____"_qs) +
+                (family == ReportFamily::SalesSummary ? u"销货报表_____"_qs : u"进货报表_____"_qs) +
                 request.reportName;
             if (request.reportName.endsWith(u"单列表"_qs))
                 result.table = BuildDocumentList(context, source, request, &condition);
@@ -73,7 +92,7 @@ ReportResult RunReport(const ReportContext& context, const ReportRequest& reques
             break;
         case ReportFamily::CustomerStatement:
         case ReportFamily::SupplierStatement: {
-            const bool customers = *family == ReportFamily::CustomerStatement;
+            const bool customers = family == ReportFamily::CustomerStatement;
             result.title = (customers ? u"客户往来_____"_qs : u"厂商往来_____"_qs) + request.reportName;
             int partners = 0;
             result.table = BuildStatement(context, request, &condition, &partners);
@@ -89,6 +108,16 @@ ReportResult RunReport(const ReportContext& context, const ReportRequest& reques
     }
     result.condition = condition.caption();
     result.table.title = result.title;
+    return result;
+}
+
+}  // namespace
+
+ReportResult RunReport(const ReportContext& context, const ReportRequest& request) {
+    const auto family = FamilyOf(request.reportName);
+    if (!family) return {};
+    ReportResult result;
+    ReadReport(context.db, [&] { result = buildReport(context, request, *family); });
     return result;
 }
 

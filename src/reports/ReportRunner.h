@@ -21,6 +21,9 @@ enum class ReportFamily {
 
 // The family of a report name of the desktop; nothing for other names.
 std::optional<ReportFamily> FamilyOf(const QString& reportName);
+// The desktop function that opens a family's reports, whose rights row grants them: "销货报表", "进货报表",
+// "销售排行表", "应收帐款表", "应付帐款表", "库存总帐".
+QString FamilyFunctionName(ReportFamily family);
 // Every report name, in the desktop's order.
 const QStringList& ReportNames();
 
@@ -29,8 +32,8 @@ const QStringList& ReportNames();
 // ranking by goods and size, by quantity ascending with the total row.
 ReportRequest DefaultReportRequest(const QString& reportName, const LoginContext& login);
 
-// Builds the report a request names: the grid and the banner texts. Throws DbError when the database
-// refuses the query.
+// Builds the report a request names: the grid and the banner texts, read in one read transaction. Throws
+// DbError with the operator's reason (ReadReport) when the database refuses the query.
 ReportResult RunReport(const ReportContext& context, const ReportRequest& request);
 
 // "查询日期:  yyyy/mm/dd 起  截止 yyyy/mm/dd"

@@ -12,6 +12,22 @@ QVector<OperatorRow> LoadOperators(const Database& db) {
     return out;
 }
 
+bool HasPassword(const OperatorRow& op) {
+    return !VerifyPassword(QString(), op.KEY);
+}
+
+QString LoginRefusalText(LoginResult result) {
+    switch (result) {
+        case LoginResult::NoOperatorChosen:
+            return u"请选择用户！"_qs;
+        case LoginResult::WrongPassword:
+            return u"密码错误，再试一次！"_qs;
+        case LoginResult::Accepted:
+            break;
+    }
+    return {};
+}
+
 LoginResult CheckLogin(const QVector<OperatorRow>& operators, const QString& chosen,
                        const QString& typedPassword, OperatorRow* accepted) {
     if (chosen.isEmpty()) return LoginResult::NoOperatorChosen;

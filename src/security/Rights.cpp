@@ -4,6 +4,46 @@
 
 namespace jinlv {
 
+QString RightCaption(Right right) {
+    switch (right) {
+        case Right::Query:
+            return u"查询"_qs;
+        case Right::Add:
+            return u"添加"_qs;
+        case Right::Edit:
+            return u"修改"_qs;
+        case Right::Delete:
+            return u"删除"_qs;
+        case Right::Print:
+            return u"打印"_qs;
+        case Right::Approve:
+            return u"审核"_qs;
+        case Right::Cost:
+            return u"成本"_qs;
+    }
+    return {};
+}
+
+bool Rights::allows(Right right) const {
+    switch (right) {
+        case Right::Query:
+            return SecCX;
+        case Right::Add:
+            return SecAdd;
+        case Right::Edit:
+            return SecEdit;
+        case Right::Delete:
+            return SecDel;
+        case Right::Print:
+            return SecPrint;
+        case Right::Approve:
+            return SecSH;
+        case Right::Cost:
+            return SecCB;
+    }
+    return false;
+}
+
 Rights::Rights(const Database& db, const QString& operatorName, const QString& functionName) : db_(&db) {
     UserQxsz(operatorName, functionName);
 }

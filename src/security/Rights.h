@@ -6,6 +6,11 @@ namespace jinlv {
 
 class Database;
 
+// The rights a group holds on a function, as the columns of the rights editor name them.
+enum class Right { Query, Add, Edit, Delete, Print, Approve, Cost };
+// The column caption of a right: "查询", "添加", "修改", "删除", "打印", "审核", "成本".
+QString RightCaption(Right right);
+
 // The rights of one operator on one function, read once when a screen opens. A screen keeps the object it
 // read, so a later change of rights or of operator reaches only screens opened afterwards.
 //
@@ -40,6 +45,9 @@ public:
     bool SecPrint = false;  // may print
     bool SecSH = false;     // may approve and un-approve
     bool SecCB = false;     // may see cost
+
+    // The member of one right.
+    bool allows(Right right) const;
 
 private:
     void load();
