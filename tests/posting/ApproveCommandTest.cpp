@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include "PostingFixture.h"
+#include "security/GroupRights.h"
+#include "security/UserAdministration.h"
 #include "store/Database.h"
 
 namespace jinlv {
@@ -73,6 +76,36 @@ TEST_F(ApproveCommandTest, ApprovesOnceRefusesWithTheScreensMessagesAndUnapprove
 
     EXPECT_EQ(run({u"approve"_qs, u"QQ"_qs, u"XS1"_qs}).exitCode, 2);
     EXPECT_EQ(run({u"approve"_qs, u"XS"_qs}).exitCode, 2);
+}
+
+// The approval is made for the operator the command line let in with the password the login asks for, who
+// is written as the approver.
+TEST_F(ApproveCommandTest, ActsForTheOperatorItLetIn) {
+    addDocument(DocumentKind::Sale, u"XS1"_qs, {TestLine{}});
+    ASSERT_EQ(AddOperator(db(), u"老李"_qs, u"li-123"_qs, u"li-123"_qs, AdministratorGroupName()),
+              UserAdminResult::Done);
+    const QString right = fresh().dataDir() + u"/right"_qs;
+    const QString wrong = fresh().dataDir() + u"/wrong"_qs;
+    for (const auto& [file, text] : {std::pair{right, "li-123\n"}, std::pair{wrong, "li-1234\n"}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const QStringList call{u"approve"_qs, u"XS"_qs, u"XS1"_qs, u"--user"_qs, u"老李"_qs};
+
+    CliResult r = run(call);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(u"需要密码"_qs)) << r.err.toStdString();
+    r = run(call + QStringList{u"--password-file"_qs, wrong});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(u"密码错误，再试一次！"_qs)) << r.err.toStdString();
+    EXPECT_EQ(ledgerRows(), 0);
+    EXPECT_EQ(status(DocumentKind::Sale, u"XS1"_qs), 0);
+
+    r = run(call + QStringList{u"--password-file"_qs, right});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(ledger(u"门店"_qs)->LCSL, 5);
+    EXPECT_EQ(db().scalar(u"SELECT SHRY FROM Xs_xsd WHERE XSDH = 'XS1'"_qs).toString(), u"老李"_qs);
 }
 
 // Two copies of the program at the same moment: different documents on the same ledger rows add up, the
