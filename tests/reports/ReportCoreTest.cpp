@@ -10,6 +10,7 @@
 #include "reports/BrokenSizeRun.h"
 #include "reports/RankingReport.h"
 #include "reports/ReportCsv.h"
+#include "reports/ReportReading.h"
 #include "reports/ReportRunner.h"
 #include "reports/SizeRun.h"
 #include "reports/StockLedgerReport.h"
@@ -184,6 +185,28 @@ TEST_F(ReportCoreTest, AReportRunsBesideAnOpenWriteOnAnotherConnection) {
     });
     const ReportTable after = run(r).table;
     EXPECT_EQ(row(after, 1).mid(6, 4), (QStringList{u"141"_qs, u"6"_qs, u"140"_qs, u"999.00"_qs}));
+}
+
+// A report reads in a read transaction of the store, never a write one, and a query the database refuses
+// reaches the caller as the operator's reason alone: no engine text and no SQL for a screen to show.
+TEST_F(ReportCoreTest, AReportReadsInAReadTransactionAndAFailureCarriesOnlyTheOperatorsReason) {
+    bool readOnly = false;
+    ReadReport(db(), [&] { readOnly = db().inTransaction() && !db().inWriteTransaction(); });
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(db().inTransaction());
+
+    db().exec(u"DROP TABLE Xs_xsdmx"_qs);
+    for (const QString& name : {u"销售日报表"_qs, u"销售排行表"_qs, u"销货单列表"_qs}) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            run(request(name));
+            ADD_FAILURE() << "the report ran without its lines table";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.fullText(), u"报表查询失败：数据库操作失败"_qs);
+            EXPECT_TRUE(e.statement().isEmpty());
+        }
+        EXPECT_FALSE(db().inTransaction());
+    }
 }
 
 TEST_F(ReportCoreTest, EveryReportNameRunsWithItsDefaults) {

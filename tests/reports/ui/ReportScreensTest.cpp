@@ -249,5 +249,27 @@ TEST_F(ReportScreensTest, DispatcherOpensTheDialogAndThenTheReportWindow) {
     }
 }
 
+// A report the database cannot answer opens no window and tells the operator why in the same Chinese words
+// as the command line, without the SQL or the engine's own text.
+TEST_F(ReportScreensTest, AReportTheDatabaseCannotAnswerShowsTheChineseReason) {
+    db().exec(u"DROP TABLE Xs_xsdmx"_qs);
+    QMainWindow frame;
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.show();
+    CommandDispatcher dispatcher(session(), registry, area, &frame);
+    const std::vector<std::pair<QString, QString>> reports = {{u"销货报表"_qs, u"销售日报表"_qs},
+                                                              {u"销售排行表"_qs, {}}};
+    for (const auto& [function, option] : reports) {
+        SCOPED_TRACE(function.toStdString());
+        modals.expect<ReportSelectionDialog>(
+            [](ReportSelectionDialog* d) { d->findChild<QPushButton*>(u"CommandOK"_qs)->click(); });
+        dispatcher.dispatch(function, option);
+        EXPECT_EQ(messages(), QStringList{u"报表查询失败：数据库操作失败"_qs});
+        modals.clearTold();
+        EXPECT_TRUE(area->subWindowList().isEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace jinlv
