@@ -27,18 +27,20 @@ bool StandardInputIsTerminal() {
 }
 
 std::optional<QString> AskPasswordOnTerminal(const QString& prompt) {
-    QTextStream err(stderr);
-    err << prompt << Qt::flush;
+    // Echo goes off before the prompt shows, and nothing typed is thrown away, so that what is typed as soon
+    // as the prompt appears is read whole and never shown.
     termios saved{};
     const bool canHide = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (canHide) {
         termios hidden = saved;
         hidden.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+        tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
     }
+    QTextStream err(stderr);
+    err << prompt << Qt::flush;
     std::string line;
     const bool read = static_cast<bool>(std::getline(std::cin, line));
-    if (canHide) tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    if (canHide) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     err << Qt::endl;  // the Enter typed was not echoed
     if (!read) return std::nullopt;
     if (!line.empty() && line.back() == '\r') line.pop_back();
