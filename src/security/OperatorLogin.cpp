@@ -1,5 +1,7 @@
 #include "security/OperatorLogin.h"
 
+#include <QCoreApplication>
+
 #include "security/PasswordHash.h"
 #include "store/Database.h"
 
@@ -19,9 +21,9 @@ bool HasPassword(const OperatorRow& op) {
 QString LoginRefusalText(LoginResult result) {
     switch (result) {
         case LoginResult::NoOperatorChosen:
-            return u"请选择用户！"_qs;
+            return QCoreApplication::translate("jinlv::LoginDialog", "请选择用户！");
         case LoginResult::WrongPassword:
-            return u"密码错误，再试一次！"_qs;
+            return QCoreApplication::translate("jinlv::LoginDialog", "密码错误，再试一次！");
         case LoginResult::Accepted:
             break;
     }

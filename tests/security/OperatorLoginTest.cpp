@@ -21,6 +21,22 @@ TEST_F(StoreTest, DeliveredSystemOperatorLogsInWithAnEmptyPassword) {
     EXPECT_EQ(CheckLogin(ops, QString(), QString()), LoginResult::NoOperatorChosen);
 }
 
+// Who is let in without being asked: an operator whose stored password is the empty one.
+TEST(OperatorLogin, OnlyAnOperatorWithAnEmptyPasswordIsLetInWithoutOne) {
+    struct Case {
+        QString key;
+        bool hasPassword;
+    } cases[] = {{HashPassword(QString()), false},
+                 {QString(), false},
+                 {HashPassword(u"1"_qs), true},
+                 {u"plain"_qs, true}};  // a key that is not a hash accepts nothing, not even nothing
+    for (const Case& c : cases)
+        EXPECT_EQ(HasPassword(OperatorRow{u"A"_qs, c.key, u"G"_qs}), c.hasPassword) << c.key.toStdString();
+    EXPECT_EQ(LoginRefusalText(LoginResult::WrongPassword), u"密码错误，再试一次！"_qs);
+    EXPECT_EQ(LoginRefusalText(LoginResult::NoOperatorChosen), u"请选择用户！"_qs);
+    EXPECT_TRUE(LoginRefusalText(LoginResult::Accepted).isEmpty());
+}
+
 TEST(PasswordHash, TrimmedCaseSensitiveComparison) {
     const QString stored = HashPassword(u"  Secret9 "_qs);
     EXPECT_NE(stored, u"Secret9"_qs);

@@ -37,6 +37,22 @@ TEST_F(RightsTest, EachRightComesFromTheOperatorsGroupRow) {
     EXPECT_FALSE(r.SecCB);
 }
 
+TEST_F(RightsTest, EachRightIsOneColumnOfTheEditor) {
+    const Rights r(db(), u"小王"_qs, u"销货单"_qs);
+    struct Case {
+        Right right;
+        const char16_t* caption;
+        bool allowed;
+    } cases[] = {{Right::Query, u"查询", true}, {Right::Add, u"添加", false},
+                 {Right::Edit, u"修改", false}, {Right::Delete, u"删除", false},
+                 {Right::Print, u"打印", true}, {Right::Approve, u"审核", true},
+                 {Right::Cost, u"成本", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RightCaption(c.right), QString::fromUtf16(c.caption));
+        EXPECT_EQ(r.allows(c.right), c.allowed) << QString::fromUtf16(c.caption).toStdString();
+    }
+}
+
 TEST_F(RightsTest, NoRowMeansNoRightsAndNoNames) {
     struct Case {
         const char16_t* operatorName;

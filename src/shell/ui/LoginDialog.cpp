@@ -59,12 +59,13 @@ LoginDialog::LoginDialog(const Database& db, const QString& databasePath, QWidge
 void LoginDialog::confirm() {
     const QString chosen = userList_->currentIndex() < 0 ? QString() : userList_->currentText();
     OperatorRow row;
-    switch (CheckLogin(operators_, chosen, password_->text(), &row)) {
+    const LoginResult result = CheckLogin(operators_, chosen, password_->text(), &row);
+    switch (result) {
         case LoginResult::NoOperatorChosen:
-            ShowMessage(this, NoticeIcon::Information, tr("请选择用户！"), tr("登录"));
+            ShowMessage(this, NoticeIcon::Information, LoginRefusalText(result), tr("登录"));
             return;
         case LoginResult::WrongPassword:
-            ShowMessage(this, NoticeIcon::Information, tr("密码错误，再试一次！"), tr("登录"));
+            ShowMessage(this, NoticeIcon::Information, LoginRefusalText(result), tr("登录"));
             password_->setFocus();
             password_->selectAll();
             return;
