@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <iostream>
 #include <string>
@@ -13,7 +14,9 @@ namespace jinlv::cli {
 std::optional<QString> ReadPasswordFile(const QString& file, QString* error) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = u"不能读取密码文件 %1：%2"_qs.arg(file, f.errorString());
+        if (error)
+            *error = QFileInfo::exists(file) ? u"不能读取密码文件：%1"_qs.arg(file)
+                                             : u"密码文件不存在：%1"_qs.arg(file);
         return std::nullopt;
     }
     QByteArray line = f.readLine();

@@ -98,6 +98,7 @@ TEST_P(OperatorCheckTest, RefusedWithoutThePasswordOrTheRightAndDoneForTheRightO
         {{u"--user"_qs, u"老李"_qs}, u"操作员 老李 需要密码"_qs},
         {{u"--user=老李"_qs, u"--password-file"_qs, u"@/wrong"_qs}, u"密码错误，再试一次！"_qs},
         {{u"--user"_qs, u"无此人"_qs, u"--password-file=@/li"_qs}, u"密码错误，再试一次！"_qs},
+        {{u"--user"_qs, u"老李"_qs, u"--password-file"_qs, u"@/none"_qs}, u"密码文件不存在"_qs},
         {{u"--password-file"_qs, u"@/wang"_qs, u"--user"_qs, u"小王"_qs},
          u"当前操作员无此权限（"_qs + c.right + u"）"_qs},
     };
