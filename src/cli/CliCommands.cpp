@@ -83,9 +83,9 @@ const std::map<QString, Command>& commands() {
 QString CommandSummary() {
     QStringList lines;
     for (const auto& [name, c] : commands()) lines << c.usage;
-    lines << u"除 init 外，命令以操作员的身份执行：--user 操作员（默认 System）；密码从 --password-file 文件 "
-             u"的第一行"
-             u"读取，或在终端上询问（没有密码的操作员不问）；操作员的权限与桌面程序相同"_qs;
+    lines << u"除 init 外，命令以操作员的身份执行：--user 操作员（默认 System）；"_qs
+          << u"密码从 --password-file 文件 的第一行读取，或在终端上询问（没有密码的操作员不问）；"_qs
+          << u"操作员的权限与桌面程序相同"_qs;
     return lines.join(u"\n"_qs);
 }
 
