@@ -9,6 +9,7 @@
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/StartUp.h"
 #include "shell/ui/UiResources.h"
+#include "store/DatabaseSetup.h"
 #include "store/StartOptions.h"
 
 int main(int argc, char** argv) {
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
     jinlv::ScreenRegistry registry;
     jinlv::RegisterAllScreens(registry);
 
-    jinlv::StartUp startUp(jinlv::StartOptionsFrom(parser), registry);
+    const jinlv::StartOptions options = jinlv::StartOptionsFrom(parser);
+    jinlv::RemoveStagingLeftovers(options);
+    jinlv::StartUp startUp(options, registry);
     startUp.setExitWhenLoginShown(parser.isSet(exitWhenLoginShown));
     if (!startUp.run()) return 0;
     return QApplication::exec();

@@ -1,6 +1,5 @@
 #include "cli/ReportCommand.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -13,6 +12,7 @@
 #include "reports/ReportRunner.h"
 #include "store/Database.h"
 #include "store/DatabaseSetup.h"
+#include "store/FileWriter.h"
 #include "store/LoginContext.h"
 #include "store/SizeGroupTables.h"
 #include "store/SystemParameters.h"
@@ -113,15 +113,10 @@ int RunReportCommand(const QStringList& args, const StartOptions& options) {
     const ReportContext context{*db, sizes, login.AmountDecimals, login.OpenPeriodText()};
     const ReportResult result = RunReport(context, request);
     if (format == u"csv"_qs) {
-        if (out.isEmpty()) {
-            QFile stdoutFile;
-            if (!stdoutFile.open(stdout, QIODevice::WriteOnly)) return 1;
-            stdoutFile.write(ReportCsv(result.table));
-            return 0;
-        }
-        QString error;
-        if (!WriteReportCsv(result.table, out, &error)) {
-            err() << u"不能写入 %1：%2"_qs.arg(out, error) << Qt::endl;
+        const Outcome written = out.isEmpty() ? FileWriter::writeStandardOutput(ReportCsv(result.table))
+                                              : WriteReportCsv(result.table, out);
+        if (!written) {
+            err() << written.text() << Qt::endl;
             return 1;
         }
     } else if (format == u"xlsx"_qs) {
@@ -134,8 +129,10 @@ int RunReportCommand(const QStringList& args, const StartOptions& options) {
         PageSettings settings;
         settings.title = result.title;
         settings.subtitle = result.condition;
-        if (!WriteReportPdf(out, result.table, settings, QString(), QDate::currentDate())) {
-            err() << u"不能写入 %1"_qs.arg(out) << Qt::endl;
+        if (const Outcome written =
+                WriteReportPdf(out, result.table, settings, QString(), QDate::currentDate());
+            !written) {
+            err() << written.text() << Qt::endl;
             return 1;
         }
     }

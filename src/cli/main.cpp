@@ -5,6 +5,7 @@
 
 #include "cli/CliCommands.h"
 #include "output/PrintFonts.h"
+#include "store/DatabaseSetup.h"
 #include "store/StartOptions.h"
 
 int main(int argc, char** argv) {
@@ -30,5 +31,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << parser.helpText();
         return 2;
     }
-    return jinlv::cli::Run(args, jinlv::StartOptionsFrom(parser));
+    const jinlv::StartOptions options = jinlv::StartOptionsFrom(parser);
+    jinlv::RemoveStagingLeftovers(options);
+    return jinlv::cli::Run(args, options);
 }

@@ -90,8 +90,9 @@ ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
     options.tmpdir = scratch.isValid() ? const_cast<char*>(scratchPath.constData()) : nullptr;
     options.use_zip64 = LXW_TRUE;
     const QByteArray fileName = QFile::encodeName(file.stagingPath());
+    errno = 0;
     lxw_workbook* workbook = workbook_new_opt(fileName.constData(), &options);
-    if (!workbook) return {false, u"无法建立文件：%1"_qs.arg(path)};
+    if (!workbook) return resultOf(file.failure(errno != 0 ? errno : EIO));
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "报表");
 
     const QVector<int> columns = table.visibleColumns();
@@ -123,10 +124,9 @@ ExportResult ExportXlsx(const ReportTable& table, const QString& path) {
     if (failure != LXW_NO_ERROR) return {false, u"写入表格失败：%1"_qs.arg(xlsxError(failure))};
     if (closed != LXW_NO_ERROR) {
         // A file the library could not finish (a full disk) is told with the system's reason.
-        const QString reason =
-            systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : xlsxError(closed);
-        return {false, u"无法保存文件 %1：%2"_qs.arg(path, reason)};
+        return resultOf(systemError != 0 ? file.failure(systemError) : file.failure(xlsxError(closed)));
     }
+    // The library finished the file; commit() flushes it to disk and fails when the disk did not take it.
     return resultOf(file.commit());
 }
 

@@ -43,7 +43,7 @@ QString DefaultTemplateText(const QString& fileName) {
 QStringList InstallDefaultTemplates(const QString& dataDir) {
     ensureResources();
     const QString reportDir = dataDir + u"/report"_qs;
-    QDir().mkpath(reportDir);
+    (void)FileWriter::makeFolder(reportDir);  // a folder that cannot be made fails each copy below
     QStringList copied;
     for (const QString& name : DefaultTemplateNames()) {
         const QString target = TemplatePath(reportDir, name);

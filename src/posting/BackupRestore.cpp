@@ -1,113 +1,208 @@
 #include "posting/BackupRestore.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <cstdio>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <memory>
 
 #include "store/Database.h"
+#include "store/DatabaseSetup.h"
+#include "store/DeliveredDatabase.h"
+#include "store/FileWriter.h"
+#include "store/StagingFile.h"
 
 namespace jinlv {
 
 namespace {
 
-bool moveIntoPlace(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+void (*stepHook)(BackupRestore::Step) = nullptr;
+
+void reached(BackupRestore::Step step) {
+    if (stepHook) stepHook(step);
 }
 
-// Tables every database of this program has.
-const QStringList kOwnTables = {u"SYSFZXX"_qs, u"SysFzTable"_qs, u"Kc_Kczz"_qs, u"Xs_xsd"_qs, u"BOMPM"_qs};
+Outcome notOurs(const QString& file) {
+    return Outcome::refused(u"不是本系统的数据库，不能恢复：%1"_qs.arg(QDir::toNativeSeparators(file)),
+                            NoticeIcon::Warning);
+}
 
-Outcome checkOpenedFile(QSqlDatabase& db, const QString& file) {
-    QSqlQuery q(db);
-    for (const QString& table : kOwnTables) {
-        q.prepare(u"SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"_qs);
-        q.addBindValue(table);
-        if (!q.exec() || !q.next())
-            return Outcome::refused(u"文件不是数据库或已损坏：%1"_qs.arg(file), NoticeIcon::Warning);
-        if (q.value(0).toInt() == 0)
-            return Outcome::refused(u"不是本系统的数据库，不能恢复：%1"_qs.arg(file), NoticeIcon::Warning);
+Outcome damaged(const QString& file) {
+    return Outcome::refused(u"备份文件不完整或已损坏，不能恢复：%1"_qs.arg(QDir::toNativeSeparators(file)),
+                            NoticeIcon::Warning);
+}
+
+// Copies `from` into a new staging file beside `besideOf`, every byte counted and flushed; null with the
+// refusal when it cannot.
+std::unique_ptr<StagingFile> copyBeside(const QString& from, const QString& besideOf, Outcome* refusal) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *refusal =
+            Outcome::refused(u"不能读取：%1（%2）"_qs.arg(from, source.errorString()), NoticeIcon::Warning);
+        return nullptr;
     }
-    if (!q.exec(u"PRAGMA quick_check"_qs) || !q.next() || q.value(0).toString() != u"ok"_qs)
-        return Outcome::refused(u"备份文件已损坏，不能恢复：%1"_qs.arg(file), NoticeIcon::Warning);
+    int error = 0;
+    auto copy = StagingFile::create(besideOf, FileWriter::stagingSuffix(), &error);
+    FileWriter writer(besideOf);  // for its way of telling a failure
+    if (!copy) {
+        *refusal = writer.failure(error);
+        return nullptr;
+    }
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
+            copy->removeFile();
+            *refusal = Outcome::refused(u"不能读取：%1（%2）"_qs.arg(from, source.errorString()),
+                                        NoticeIcon::Warning);
+            return nullptr;
+        }
+        copy->write(chunk);
+    }
+    if (!copy->sync()) {
+        *refusal = writer.failure(copy->failure());
+        copy->removeFile();
+        return nullptr;
+    }
+    return copy;
+}
+
+// Whether the database at `path` (a copy, which may be written) is a whole database of this program.
+Outcome checkCopy(const QString& path, const QString& shownAs) {
+    try {
+        auto db = Database::open(u"sqlite:"_qs + path, Database::OpenMode::Existing);
+        if (db->scalar(u"PRAGMA integrity_check"_qs).toString() != u"ok"_qs) return damaged(shownAs);
+        QStringList missing;
+        for (const QString& table : DeliveredTableNames())
+            if (!db->tableExists(table)) missing << table;
+        if (!missing.isEmpty())
+            return Outcome::refused(u"不是本系统完整的数据库（缺少数据表 %1），不能恢复：%2"_qs.arg(
+                                        missing.join(u", "_qs), QDir::toNativeSeparators(shownAs)),
+                                    NoticeIcon::Warning);
+    } catch (const DbError& e) {
+        if (e.kind() == DbError::Kind::ForeignDatabase) return notOurs(shownAs);
+        if (e.kind() == DbError::Kind::NotADatabase || e.kind() == DbError::Kind::Damaged)
+            return damaged(shownAs);
+        return Outcome::refused(u"没有恢复：\n"_qs + e.fullText(), NoticeIcon::Warning);
+    }
     return Outcome::done();
 }
 
+Outcome headerCheck(const QString& file) {
+    QFile f(file);
+    if (!QFileInfo(file).isFile()) return Outcome::refused(u"备份文件不存在：%1"_qs.arg(file));
+    if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16))
+        return notOurs(file);
+    return Outcome::done();
+}
+
+// Gives `a` the name of `b` and `b` the name of `a` in one step; false with errno when the file system
+// cannot (then errno is EINVAL or ENOSYS and nothing moved).
+bool exchange(const QString& a, const QString& b) {
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                       RENAME_EXCHANGE) == 0;
+}
+
 }  // namespace
+
+void BackupRestore::setStepHook(void (*hook)(Step)) {
+    stepHook = hook;
+}
 
 QString BackupRestore::keptFileOf(const QString& databasePath, const QString& stamp) {
     return databasePath + u".before-restore-"_qs + stamp;
 }
 
 Outcome BackupRestore::checkBackup(const QString& file) {
-    QFile f(file);
-    if (!f.exists()) return Outcome::refused(u"备份文件不存在：%1"_qs.arg(file));
-    if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16))
-        return Outcome::refused(u"不是本系统的数据库，不能恢复：%1"_qs.arg(file), NoticeIcon::Warning);
-    f.close();
-    const QString name = u"jinlv-restore-check"_qs;
-    Outcome result = Outcome::done();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_qs);
-        result = db.open()
-                     ? checkOpenedFile(db, file)
-                     : Outcome::refused(u"文件不是数据库或已损坏：%1"_qs.arg(file), NoticeIcon::Warning);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
+    if (Outcome header = headerCheck(file); !header) return header;
+    // Opening a database may write it (its journal mode); the check opens a copy.
+    QTemporaryDir scratch;
+    Outcome refusal = Outcome::done();
+    auto copy = copyBeside(file, scratch.filePath(u"check.db"_qs), &refusal);
+    if (!copy) return refusal;
+    const Outcome checked = checkCopy(copy->path(), file);
+    copy->removeFile();
+    return checked;
 }
 
 Outcome BackupRestore::restore(const QString& backupFile, const QString& databaseUrl) {
-    if (!databaseUrl.trimmed().startsWith(u"sqlite:"_qs, Qt::CaseInsensitive))
-        return Outcome::refused(u"服务器上的数据库请在服务器上用 pg_restore 恢复。"_qs);
-    Outcome checked = checkBackup(backupFile);
-    if (!checked) return checked;
-
-    QString target = databaseUrl.trimmed().mid(7);
-    if (target.startsWith(u"//"_qs)) target = target.mid(2);
-    target = QFileInfo(target).absoluteFilePath();
-    if (QFileInfo(backupFile).absoluteFilePath() == target)
+    const QString target = SqlitePathOf(databaseUrl);
+    if (target.isEmpty()) return Outcome::refused(u"服务器上的数据库请在服务器上用 pg_restore 恢复。"_qs);
+    if (Outcome header = headerCheck(backupFile); !header) return header;
+    if (QFileInfo(backupFile).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return Outcome::refused(u"备份文件就是当前数据库，不必恢复"_qs);
 
-    const QString part = target + u".restoring"_qs;
-    QFile::remove(part);
-    if (!QFile::copy(backupFile, part))
-        return Outcome::refused(u"不能写入：%1"_qs.arg(part), NoticeIcon::Warning);
-    try {
-        // The copy opens as the program will open it (and is turned to its journal mode) before it takes the
-        // database's name.
-        Database::open(u"sqlite:"_qs + part, Database::OpenMode::Existing).reset();
-        if (QFileInfo::exists(target)) {
-            // Everything of the old database goes into its main file, so that no journal of it is left to be
-            // read together with the restored one.
+    // 1. The backup is copied beside the database and checked there: nothing of the database has moved yet.
+    Outcome refusal = Outcome::done();
+    auto copy = copyBeside(backupFile, target, &refusal);
+    if (!copy) return refusal;
+    reached(Step::Copied);
+    if (Outcome checked = checkCopy(copy->path(), backupFile); !checked) {
+        copy->removeFile();
+        return checked;
+    }
+    // The check's connection is closed: the copy is one file again, without journal.
+    reached(Step::Checked);
+
+    const bool replaces = QFileInfo::exists(target);
+    if (replaces) {
+        // 2. Everything of the old database goes into its main file, so that no journal of it is left to be
+        // read together with the restored one; a journal another program keeps open means it is in use.
+        try {
             auto old = Database::open(u"sqlite:"_qs + target, Database::OpenMode::Any);
             old->scalar(u"PRAGMA wal_checkpoint(TRUNCATE)"_qs);
-            old.reset();
+        } catch (const DbError& e) {
+            copy->removeFile();
+            return Outcome::refused(u"没有恢复：\n"_qs + e.fullText(), NoticeIcon::Warning);
         }
-    } catch (const DbError& e) {
-        QFile::remove(part);
-        return Outcome::refused(u"没有恢复：\n"_qs + e.fullText(), NoticeIcon::Warning);
-    }
-    for (const QString& side : {u"-wal"_qs, u"-shm"_qs}) {
-        if (QFileInfo(target + side).size() > 0) {
-            QFile::remove(part);
-            return Outcome::refused(u"数据库正被其他程序使用，请先在所有电脑上退出程序后再恢复。"_qs,
-                                    NoticeIcon::Warning);
+        for (const QString& side : {u"-wal"_qs, u"-shm"_qs}) {
+            if (QFileInfo(target + side).size() > 0) {
+                copy->removeFile();
+                return Outcome::refused(u"数据库正被其他程序使用，请先在所有电脑上退出程序后再恢复。"_qs,
+                                        NoticeIcon::Warning);
+            }
         }
+        reached(Step::OldFlushed);
+
+        // 3. The old database is kept under its own name before the swap: a second name for the same file,
+        // or a copy where the file system has no second names.
+        const QString kept = keptFileOf(target, QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs));
+        if (::link(QFile::encodeName(target).constData(), QFile::encodeName(kept).constData()) != 0) {
+            if (errno == EEXIST) {
+                copy->removeFile();
+                return Outcome::refused(u"文件已存在：%1，请稍后再恢复。"_qs.arg(kept), NoticeIcon::Warning);
+            }
+            auto keptCopy = copyBeside(target, kept, &refusal);
+            if (!keptCopy || !keptCopy->moveOnto(kept)) {
+                copy->removeFile();
+                return keptCopy ? FileWriter(kept).failure(keptCopy->failure()) : refusal;
+            }
+        }
+        reached(Step::OldKept);
+        for (const QString& side : {u"-wal"_qs, u"-shm"_qs}) QFile::remove(target + side);
+        reached(Step::CompanionsRemoved);
     }
-    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs);
-    if (QFileInfo::exists(target) && !moveIntoPlace(target, keptFileOf(target, stamp))) {
-        QFile::remove(part);
-        return Outcome::refused(u"当前数据库不能改名保留：%1"_qs.arg(target), NoticeIcon::Warning);
+
+    // 4. One step puts the checked copy at the database's name. With an exchange the old file then carries
+    // the copy's staging name (it is also kept) and is removed.
+    const QString staged = copy->path();
+    if (replaces && exchange(staged, target)) {
+        reached(Step::Exchanged);
+        copy->removeFile();
+    } else if (!copy->moveOnto(target)) {
+        const Outcome failed = FileWriter(target).failure(copy->failure());
+        copy->removeFile();
+        return failed;
+    } else {
+        reached(Step::Exchanged);
     }
-    for (const QString& side : {u"-wal"_qs, u"-shm"_qs}) QFile::remove(target + side);
-    if (!moveIntoPlace(part, target))
-        return Outcome::refused(u"恢复的数据库不能改名为：%1"_qs.arg(target), NoticeIcon::Warning);
+    SyncFolder(QFileInfo(target).absolutePath());
+    reached(Step::Finished);
     return Outcome::done();
 }
 

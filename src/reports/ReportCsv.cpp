@@ -1,8 +1,7 @@
 #include "reports/ReportCsv.h"
 
-#include <QSaveFile>
-
 #include "output/ReportTable.h"
+#include "store/FileWriter.h"
 
 namespace jinlv {
 
@@ -29,13 +28,8 @@ QByteArray ReportCsv(const ReportTable& table) {
     return out.toUtf8();
 }
 
-bool WriteReportCsv(const ReportTable& table, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ReportCsv(table)) < 0 || !file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+Outcome WriteReportCsv(const ReportTable& table, const QString& path) {
+    return FileWriter::write(path, ReportCsv(table));
 }
 
 }  // namespace jinlv

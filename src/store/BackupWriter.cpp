@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 #include "store/Database.h"
 #include "store/FileWriter.h"
@@ -23,8 +25,7 @@ QString BackupWriter::folderOf(const QString& dataDir) {
 
 Outcome BackupWriter::writeToFolder(const QString& dataDir, const QString& reason) {
     const QString folder = folderOf(dataDir);
-    if (!QDir().mkpath(folder))
-        return Outcome::refused(u"不能建立备份文件夹：%1"_qs.arg(folder), NoticeIcon::Warning);
+    if (Outcome made = FileWriter::makeFolder(folder); !made) return made;
     const QString base = db_.engine() == Engine::Sqlite ? QFileInfo(db_.location()).completeBaseName()
                                                         : QUrl(db_.url()).path().mid(1);
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs);
@@ -40,9 +41,7 @@ Outcome BackupWriter::writeTo(const QString& target) {
     const QString path = QFileInfo(target).absoluteFilePath();
     if (QFileInfo::exists(path)) return Outcome::refused(u"备份文件已存在，不会覆盖：%1"_qs.arg(path));
     if (db_.inTransaction()) return Outcome::refused(u"正在写入数据时不能备份"_qs);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Outcome::refused(u"不能建立备份文件夹：%1"_qs.arg(QFileInfo(path).absolutePath()),
-                                NoticeIcon::Warning);
+    if (Outcome made = FileWriter::makeFolder(QFileInfo(path).absolutePath()); !made) return made;
     Outcome result = db_.engine() == Engine::Sqlite ? writeSqlite(path) : writePostgres(path);
     if (result) file_ = path;
     return result;
@@ -58,6 +57,7 @@ Outcome BackupWriter::writeSqlite(const QString& path) {
         db_.exec(u"VACUUM INTO ?"_qs, {file.stagingPath()});
     } catch (const DbError& e) {
         file.discard();
+        if (e.kind() == DbError::Kind::DiskFull) return file.failure(ENOSPC);
         return Outcome::refused(u"备份没有完成：\n"_qs + e.fullText(), NoticeIcon::Warning);
     }
     return file.commit();
@@ -84,6 +84,8 @@ Outcome BackupWriter::writePostgres(const QString& path) {
     if (!dump.waitForFinished(-1) || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
         const QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
         file.discard();
+        for (const int error : {ENOSPC, EDQUOT})
+            if (why.contains(QString::fromLocal8Bit(std::strerror(error)))) return file.failure(error);
         return Outcome::refused(u"备份没有完成（pg_dump）：\n"_qs + why, NoticeIcon::Warning);
     }
     return file.commit();

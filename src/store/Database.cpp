@@ -1,5 +1,8 @@
 #include "store/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
@@ -11,9 +14,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 #include "store/DatabaseFiles.h"
 #include "store/EngineError.h"
+#include "store/FileWriter.h"
 #include "store/PostgresAddress.h"
 #include "store/SqliteFileCheck.h"
 #include "store/StatementCache.h"
@@ -63,8 +69,19 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
         if (mode == OpenMode::Create) {
             if (info.exists())
                 throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(path));
-            if (!QDir().mkpath(info.absolutePath()))
+            if (!FileWriter::makeFolder(info.absolutePath()))
                 throw DbError(DbError::Kind::ReadOnly, u"不能建立数据文件夹：%1"_qs.arg(info.absolutePath()));
+            // The file is made here, readable by its owner only (less what the umask takes away); the engine
+            // gives its journal files the same permissions.
+            const int fd =
+                ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                const int error = errno;
+                throw DbError(error == EEXIST ? DbError::Kind::AlreadyExists : DbError::Kind::ReadOnly,
+                              u"不能建立数据库文件：%1"_qs.arg(path),
+                              QString::fromLocal8Bit(std::strerror(error)));
+            }
+            ::close(fd);
         } else {
             // Told from the bytes alone: nothing is opened, let alone written, before the file is known.
             switch (InspectSqliteFile(path)) {

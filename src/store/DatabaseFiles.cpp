@@ -1,5 +1,8 @@
 #include "store/DatabaseFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +42,27 @@ QString baseOf(const QString& path) {
     return path;
 }
 
+// Whether the file behind `st` is one of the remembered databases or a companion of one (a hard link or
+// another name for it included).
+bool isProtectedFile(const struct stat& st) {
+    QStringList files;
+    {
+        const QMutexLocker lock(&protectedMutex);
+        for (const QString& base : protectedFiles()) files << DatabaseFilesOf(base);
+    }
+    for (const QString& file : files) {
+        struct stat other {};
+        if (::stat(QFile::encodeName(file).constData(), &other) == 0 && other.st_dev == st.st_dev &&
+            other.st_ino == st.st_ino)
+            return true;
+    }
+    return false;
+}
+
+QString conflictText(const QString& target) {
+    return u"不能写到数据库文件上：%1"_qs.arg(QDir::toNativeSeparators(target));
+}
+
 }  // namespace
 
 QStringList DatabaseFilesOf(const QString& path) {
@@ -61,9 +85,21 @@ QString DatabaseFileConflict(const QString& target) {
         const QMutexLocker lock(&protectedMutex);
         registered = protectedFiles().contains(base);
     }
-    if (registered || (QFileInfo(base).isFile() && startsAsSqlite(base)))
-        return u"不能写到数据库文件上：%1"_qs.arg(QDir::toNativeSeparators(target));
+    if (registered || (QFileInfo(base).isFile() && startsAsSqlite(base))) return conflictText(target);
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && isProtectedFile(st))
+        return conflictText(target);
     return {};
+}
+
+QString DatabaseFileConflictOfDescriptor(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    // The name the file was opened under (Linux), checked as a named target is.
+    const QString name = QFileInfo(u"/proc/self/fd/%1"_qs.arg(fd)).symLinkTarget();
+    if (isProtectedFile(st)) return conflictText(name.isEmpty() ? u"/proc/self/fd/%1"_qs.arg(fd) : name);
+    if (name.isEmpty() || !QFileInfo::exists(name)) return {};
+    return DatabaseFileConflict(name);
 }
 
 }  // namespace jinlv

@@ -15,6 +15,10 @@ void ProtectDatabaseFile(const QString& path);
 
 // Why `target` must not be written: it is a remembered database or one of its companions, or an existing
 // SQLite database (or a companion of one). Empty when the file may be written.
+// A file that is the same file as a remembered database or companion under another name (a hard link) is
+// refused too.
 QString DatabaseFileConflict(const QString& target);
+// The same for a file already open (the program's standard output): empty for a pipe, a terminal, a device.
+QString DatabaseFileConflictOfDescriptor(int fd);
 
 }  // namespace jinlv

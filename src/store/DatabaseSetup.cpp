@@ -1,13 +1,20 @@
 #include "store/DatabaseSetup.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <optional>
 
+#include "store/BackupWriter.h"
 #include "store/Database.h"
 #include "store/DatabaseFiles.h"
 #include "store/DeliveredDatabase.h"
+#include "store/FileWriter.h"
 #include "store/Notice.h"
 #include "store/SchemaMigrations.h"
 #include "store/SqliteFileCheck.h"
@@ -16,6 +23,8 @@ namespace jinlv {
 
 namespace {
 
+const QString kCreatingSuffix = u".creating"_qs;
+
 void removeDatabaseFiles(const QString& path) {
     for (const QString& file : DatabaseFilesOf(path)) QFile::remove(file);
 }
@@ -23,7 +32,7 @@ void removeDatabaseFiles(const QString& path) {
 // A name beside the target that nothing uses yet.
 QString stagingNameFor(const QString& path) {
     const QFileInfo info(path);
-    QTemporaryFile probe(info.absolutePath() + u"/."_qs + info.fileName() + u".XXXXXX.creating"_qs);
+    QTemporaryFile probe(info.absolutePath() + u"/."_qs + info.fileName() + u".XXXXXX"_qs + kCreatingSuffix);
     if (!probe.open())
         throw DbError(DbError::Kind::ReadOnly, u"不能在文件夹中建立数据库：%1"_qs.arg(info.absolutePath()),
                       probe.errorString());
@@ -33,10 +42,38 @@ QString stagingNameFor(const QString& path) {
     return name;
 }
 
+// Holds a staging file locked (flock) while it is being built, so that another start's clean-up leaves it
+// alone. Released after the engine's connection to the file is closed.
+class StagingLock {
+public:
+    explicit StagingLock(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
+    }
+    ~StagingLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    StagingLock(const StagingLock&) = delete;
+    StagingLock& operator=(const StagingLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// Whether a name in a data folder is a staging file of a write that was never finished (or its journal).
+bool isStagingName(const QString& name, QString* base) {
+    if (!name.startsWith(u'.')) return false;
+    *base = name;
+    for (const QString& companion : {u"-journal"_qs, u"-wal"_qs, u"-shm"_qs})
+        if (base->endsWith(companion)) base->chop(companion.size());
+    return base->endsWith(FileWriter::stagingSuffix()) || base->endsWith(kCreatingSuffix);
+}
+
 std::unique_ptr<Database> createSqlite(const QString& path) {
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw DbError(DbError::Kind::ReadOnly, u"不能建立数据文件夹：%1"_qs.arg(info.absolutePath()));
+    if (Outcome made = FileWriter::makeFolder(info.absolutePath()); !made)
+        throw DbError(DbError::Kind::ReadOnly, u"不能建立数据文件夹：%1"_qs.arg(info.absolutePath()),
+                      made.text());
     if (info.exists()) {
         if (!IsUnfinishedDatabase(path))
             throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(path));
@@ -44,17 +81,22 @@ std::unique_ptr<Database> createSqlite(const QString& path) {
         removeDatabaseFiles(path);
     }
     const QString staging = stagingNameFor(path);
-    try {
-        auto db = Database::open(u"sqlite:"_qs + staging, Database::OpenMode::Create);
-        CreateDeliveredDatabase(*db);
-        // Closing the only connection writes the log into the file and removes it: the file is then whole.
-    } catch (...) {
-        removeDatabaseFiles(staging);
-        throw;
-    }
-    if (QFileInfo::exists(path) || !QFile::rename(staging, path)) {
-        removeDatabaseFiles(staging);
-        throw DbError(DbError::Kind::AlreadyExists, u"不能把新建的数据库放到位：%1"_qs.arg(path));
+    {
+        std::optional<StagingLock> lock;
+        try {
+            auto db = Database::open(u"sqlite:"_qs + staging, Database::OpenMode::Create);
+            lock.emplace(staging);
+            CreateDeliveredDatabase(*db);
+            // Closing the only connection writes the log into the file and removes it: the file is then
+            // whole.
+        } catch (...) {
+            removeDatabaseFiles(staging);
+            throw;
+        }
+        if (QFileInfo::exists(path) || !QFile::rename(staging, path)) {
+            removeDatabaseFiles(staging);
+            throw DbError(DbError::Kind::AlreadyExists, u"不能把新建的数据库放到位：%1"_qs.arg(path));
+        }
     }
     return Database::open(u"sqlite:"_qs + path, Database::OpenMode::Existing);
 }
@@ -74,6 +116,42 @@ std::unique_ptr<Database> InitDatabase(const StartOptions& options) {
     auto db = Database::open(options.databaseUrl, Database::OpenMode::Create);
     CreateDeliveredDatabase(*db);
     return db;
+}
+
+void RemoveStagingLeftovers(const StartOptions& options) {
+    QStringList folders{options.dataDir, BackupWriter::folderOf(options.dataDir), options.reportDir()};
+    if (const QString path = SqlitePathOf(options.databaseUrl); !path.isEmpty())
+        folders << QFileInfo(path).absolutePath();
+    folders.removeDuplicates();
+    for (const QString& folder : folders) {
+        if (folder.isEmpty()) continue;
+        const QDir dir(folder);
+        const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QStringList companions;
+        for (const QString& name : names) {
+            QString base;
+            if (!isStagingName(name, &base)) continue;
+            if (base != name) {
+                companions << name;
+                continue;
+            }
+            // A file a running writer holds is left alone; a link is never followed.
+            const QByteArray file = QFile::encodeName(dir.filePath(name));
+            const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+            if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                ::close(fd);
+                continue;
+            }
+            ::unlink(file.constData());
+            if (fd >= 0) ::close(fd);
+        }
+        // A journal goes with its file: it is removed once that file is gone.
+        for (const QString& name : companions) {
+            QString base;
+            isStagingName(name, &base);
+            if (!QFileInfo::exists(dir.filePath(base))) QFile::remove(dir.filePath(name));
+        }
+    }
 }
 
 bool MayCreateWithoutAsking(const StartOptions& options) {

@@ -24,6 +24,12 @@ std::unique_ptr<Database> OpenWorkingDatabase(const StartOptions& options);
 // and refusing a newer one as OpenWorkingDatabase does.
 std::unique_ptr<Database> OpenExistingDatabase(const StartOptions& options);
 
+// Removes what writes that were killed or failed left in the data folder, its backup/ and report/ folders
+// and the database's folder: staging files (".<name>.XXXXXX.part" of the file writer, ".creating" of a
+// database being created) and their journals. A staging file a running writer still holds is left alone.
+// Called at every start of the program and of the command line.
+void RemoveStagingLeftovers(const StartOptions& options);
+
 // The very first start: no folder or database named on the command line, and the data folder has never held
 // anything but the program's own help and report folders.
 bool MayCreateWithoutAsking(const StartOptions& options);

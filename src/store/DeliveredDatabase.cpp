@@ -1,6 +1,7 @@
 #include "store/DeliveredDatabase.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "store/Database.h"
 #include "store/SchemaVersion.h"
@@ -26,6 +27,15 @@ QString DeliveredSchemaScript() {
 }
 QString DeliveredRowsScript() {
     return readResource(u":/db/rows.sql"_qs);
+}
+
+QStringList DeliveredTableNames() {
+    static const QRegularExpression create(
+        u"\\bCREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\"?(\\w+)\"?"_qs,
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (auto it = create.globalMatch(DeliveredSchemaScript()); it.hasNext();) names << it.next().captured(1);
+    return names;
 }
 
 void CreateDeliveredDatabase(Database& db) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace jinlv {
 
@@ -13,5 +14,7 @@ void CreateDeliveredDatabase(Database& db);
 // The two delivered scripts, as compiled into the program.
 QString DeliveredSchemaScript();
 QString DeliveredRowsScript();
+// The names of the tables the schema script creates, in its order.
+QStringList DeliveredTableNames();
 
 }  // namespace jinlv

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -71,6 +73,55 @@ QStringList FullDevice::leftovers() const {
     return names;
 }
 
+SmallDisk::SmallDisk(int kilobytes) {
+    folder_ = QDir::temp().filePath(u"jinlv-disk-%1-%2"_qs.arg(QCoreApplication::applicationPid())
+                                        .arg(QRandomGenerator::global()->generate()));
+    if (geteuid() != 0 || !QDir().mkpath(folder_)) return;
+    const QByteArray size = "size=" + QByteArray::number(kilobytes) + "k";
+    mounted_ = ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, size.constData()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    QDir(folder_).removeRecursively();
+}
+
+QStringList SmallDisk::names() const {
+    return QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void ExpectShortWritesRefused(const std::vector<WriteCase>& writers) {
+    for (const WriteCase& c : writers) {
+        SCOPED_TRACE(c.name);
+        {
+            const SmallDisk small(16);
+            if (!small.mounted())
+                GTEST_SKIP() << "no tmpfs can be mounted here (the tests need the superuser)";
+            const QString fresh = small.path(u"新.%1"_qs.arg(c.extension));
+            const Outcome written = c.write(fresh);
+            ASSERT_FALSE(written.ok());
+            EXPECT_TRUE(written.text().contains(u"磁盘已满"_qs)) << written.text().toStdString();
+            EXPECT_TRUE(written.text().contains(fresh)) << written.text().toStdString();
+            EXPECT_TRUE(small.names().isEmpty()) << small.names().join(u' ').toStdString();
+            // Replacing a file that exists fails the same way and leaves it as it was.
+            const QString existing = small.path(u"existing.%1"_qs.arg(c.extension));
+            QFile old(existing);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(FullDevice::existingBytes());
+            old.close();
+            EXPECT_FALSE(c.write(existing).ok());
+            EXPECT_EQ(FileBytes(existing), FullDevice::existingBytes());
+            EXPECT_EQ(small.names(), QStringList{QFileInfo(existing).fileName()});
+        }
+        const SmallDisk roomy(256);
+        const QString target = roomy.path(u"新.%1"_qs.arg(c.extension));
+        const Outcome written = c.write(target);
+        ASSERT_TRUE(written.ok()) << written.text().toStdString();
+        EXPECT_GT(QFileInfo(target).size(), 16 * 1024);
+        EXPECT_EQ(roomy.names(), QStringList{QFileInfo(target).fileName()});
+    }
+}
+
 void ExpectFullDeviceRefused(const std::vector<WriteCase>& writers) {
     const FullDevice full;
     for (const WriteCase& c : writers) {
@@ -80,8 +131,7 @@ void ExpectFullDeviceRefused(const std::vector<WriteCase>& writers) {
         ASSERT_FALSE(written.ok());
         EXPECT_TRUE(written.text().contains(fresh)) << written.text().toStdString();
         if (!full.isFolder()) continue;
-        EXPECT_TRUE(written.text().contains(u"space"_qs, Qt::CaseInsensitive))
-            << written.text().toStdString();
+        EXPECT_TRUE(written.text().contains(u"磁盘已满"_qs)) << written.text().toStdString();
         EXPECT_TRUE(full.leftovers().isEmpty()) << full.leftovers().join(u' ').toStdString();
         // Replacing a file that exists fails the same way and leaves it as it was.
         EXPECT_FALSE(c.write(full.existing()).ok());
@@ -100,19 +150,59 @@ void ExpectDatabaseFilesRefused(const std::vector<WriteCase>& writers) {
     ASSERT_TRUE(QFile::copy(dbPath, other));
     const QString registered = dir.filePath(u"later.db"_qs);
     ProtectDatabaseFile(registered);
-    const QByteArray before = QCryptographicHash::hash(FileBytes(dbPath), QCryptographicHash::Sha256);
-    for (const QString& target :
-         {dbPath, dbPath + u"-wal"_qs, dbPath + u"-shm"_qs, dbPath + u"-journal"_qs, other,
-          other + u"-wal"_qs, registered, registered + u"-journal"_qs, dir.path() + u"/./LanxDb.db"_qs}) {
+    // Names that lead to the database, and files that are no plain file.
+    const QString link = dir.filePath(u"link.db"_qs);
+    ASSERT_TRUE(QFile::link(dbPath, link));
+    const QString plain = dir.filePath(u"plain.txt"_qs);
+    QFile plainFile(plain);
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.write("plain");
+    plainFile.close();
+    const QString linkToPlain = dir.filePath(u"link.txt"_qs);
+    ASSERT_TRUE(QFile::link(plain, linkToPlain));
+    const QString fifo = dir.filePath(u"fifo"_qs);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto digest = [&] {
+        db->scalar(u"PRAGMA wal_checkpoint(TRUNCATE)"_qs);
+        return QCryptographicHash::hash(FileBytes(dbPath), QCryptographicHash::Sha256);
+    };
+    const QByteArray before = digest();
+    struct Target {
+        QString path;
+        QString refusal;
+    };
+    const QString database = u"数据库文件"_qs;
+    const std::vector<Target> targets = {
+        {dbPath, database},
+        {dbPath + u"-wal"_qs, database},
+        {dbPath + u"-shm"_qs, database},
+        {dbPath + u"-journal"_qs, database},
+        {other, database},
+        {other + u"-wal"_qs, database},
+        {registered, database},
+        {registered + u"-journal"_qs, database},
+        {dir.path() + u"/./LanxDb.db"_qs, database},
+        {link, database},
+        {link + u"-wal"_qs, database},
+        {u"/dev/full"_qs, u"设备"_qs},
+        {u"/dev/null"_qs, u"设备"_qs},
+        {fifo, u"管道"_qs},
+        {linkToPlain, u"符号链接"_qs},
+    };
+    for (const Target& target : targets) {
         for (const WriteCase& c : writers) {
-            SCOPED_TRACE(std::string(c.name) + " onto " + target.toStdString());
-            const Outcome written = c.write(target);
+            SCOPED_TRACE(std::string(c.name) + " onto " + target.path.toStdString());
+            const Outcome written = c.write(target.path);
             ASSERT_FALSE(written.ok());
-            EXPECT_TRUE(written.text().contains(u"数据库文件"_qs)) << written.text().toStdString();
+            EXPECT_TRUE(written.text().contains(target.refusal)) << written.text().toStdString();
         }
     }
-    EXPECT_EQ(QCryptographicHash::hash(FileBytes(dbPath), QCryptographicHash::Sha256), before);
+    EXPECT_EQ(digest(), before);
     EXPECT_FALSE(QFile::exists(registered));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(linkToPlain).isSymLink());
+    EXPECT_EQ(FileBytes(plain), QByteArray("plain"));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
     EXPECT_GT(db->scalar(u"SELECT count(*) FROM SYSFZXX"_qs).toInt(), 0);
 }
 

@@ -38,6 +38,24 @@ private:
     bool mounted_ = false;
 };
 
+// A tmpfs of the given size mounted on a new folder for the test's life (the tests run as the superuser in
+// CI); mounted() is false where mounting is not permitted, and the caller skips its case saying so.
+class SmallDisk {
+public:
+    explicit SmallDisk(int kilobytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    QString path(const QString& name) const { return folder_ + u'/' + name; }
+    // Every name in the folder, hidden ones included.
+    QStringList names() const;
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
 // One way the program writes a file, as a case of a table: writes a file of its kind to the path given.
 struct WriteCase {
     const char* name;
@@ -48,8 +66,14 @@ struct WriteCase {
 // Each writer, on a full device, is refused with the target and the reason, leaves no file and leaves an
 // existing file as it was.
 void ExpectFullDeviceRefused(const std::vector<WriteCase>& writers);
+// Each writer, whose output is larger than 16 KB and smaller than 256 KB: onto a 16 KB disk it is refused
+// with the disk-full message naming the target, leaves no file and leaves an existing target as it was;
+// onto a 256 KB disk it writes its file and leaves nothing else. Skipped (with a message) where no disk can
+// be mounted.
+void ExpectShortWritesRefused(const std::vector<WriteCase>& writers);
 // Each writer refuses the open database, its companions, another database of the folder and a database
-// remembered before it exists; the database's bytes stay as they were.
+// remembered before it exists, a link to the database, a device, a FIFO and a link to a plain file; the
+// database's bytes (after a checkpoint) stay as they were.
 void ExpectDatabaseFilesRefused(const std::vector<WriteCase>& writers);
 
 }  // namespace jinlv::test

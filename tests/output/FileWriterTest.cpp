@@ -3,12 +3,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "OutputTestSupport.h"
 #include "TestDatabase.h"
 #include "output/ReportExport.h"
 #include "output/ReportTable.h"
+#include "output/TemplatePath.h"
+#include "reports/ReportCsv.h"
 #include "store/FileWriter.h"
 
 namespace jinlv {
@@ -30,10 +33,38 @@ ReportTable smallTable() {
 
 // The files written without a page painter; the PDF writers are checked with the widget tests, which have
 // the fonts.
+// A grid whose files are larger than 16 KB and smaller than 256 KB in every format: its texts do not
+// compress.
+ReportTable largeTable() {
+    ReportTable t(1, 3);
+    t.setCaptions({u"编号"_qs, u"名称"_qs, u"金额"_qs});
+    QRandomGenerator random(7);
+    for (int r = 0; r < 1500; ++r) {
+        QString code;
+        for (int i = 0; i < 10; ++i) code += QChar(u'A' + random.bounded(26));
+        t.appendRow({code, u"款式%1"_qs.arg(random.generate()), QString::number(random.bounded(100000))});
+    }
+    return t;
+}
+
+Outcome exported(ExportResult r) {
+    return r.ok ? Outcome::done() : Outcome::refused(r.error);
+}
+
+// Every writer of files that are not PDF, each with output larger than 16 KB.
+std::vector<WriteCase> largeFileWriters() {
+    return {
+        {"bytes", u"txt"_qs, [](const QString& p) { return FileWriter::write(p, QByteArray(40000, 'a')); }},
+        {"csv", u"csv"_qs, [](const QString& p) { return WriteReportCsv(largeTable(), p); }},
+        {"xlsx", u"xlsx"_qs, [](const QString& p) { return exported(ExportXlsx(largeTable(), p)); }},
+        {"odt", u"odt"_qs, [](const QString& p) { return exported(ExportOdt(largeTable(), p)); }},
+    };
+}
+
 std::vector<WriteCase> fileWriters() {
-    auto exported = [](ExportResult r) { return r.ok ? Outcome::done() : Outcome::refused(r.error); };
     return {
         {"bytes", u"csv"_qs, [](const QString& p) { return FileWriter::write(p, QByteArray(20000, 'a')); }},
+        {"csv", u"csv"_qs, [](const QString& p) { return WriteReportCsv(smallTable(), p); }},
         {"xlsx", u"xlsx"_qs, [=](const QString& p) { return exported(ExportXlsx(smallTable(), p)); }},
         {"odt", u"odt"_qs, [=](const QString& p) { return exported(ExportOdt(smallTable(), p)); }},
     };
@@ -66,6 +97,39 @@ TEST(FileWriter, ReplacesAFileOnlyWhenCommittedAndLeavesNoStagingFile) {
 
 TEST(FileWriter, OnAFullDeviceEveryWriterSaysWhyAndLeavesNothingBehind) {
     test::ExpectFullDeviceRefused(fileWriters());
+}
+
+TEST(FileWriter, AWriteTheDiskTakesOnlyInPartIsRefusedAndLeavesNothing) {
+    test::ExpectShortWritesRefused(largeFileWriters());
+}
+
+// A write through the device that the caller does not check (as the PDF writer does not) still fails the
+// commit when the disk took only part of it.
+TEST(FileWriter, AnUncheckedShortWriteFailsTheCommit) {
+    const test::SmallDisk small(16);
+    if (!small.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (the tests need the superuser)";
+    FileWriter writer(small.path(u"out.pdf"_qs));
+    ASSERT_TRUE(writer.open().ok());
+    for (int i = 0; i < 6; ++i) writer.device().write(QByteArray(4000, 'x'));
+    const Outcome committed = writer.commit();
+    EXPECT_FALSE(committed.ok());
+    EXPECT_EQ(committed.text(), DiskFullText(small.path(u"out.pdf"_qs)));
+    EXPECT_TRUE(small.names().isEmpty()) << small.names().join(u' ').toStdString();
+}
+
+// The delivered templates copied into a data folder on a disk too small for all of them: each copy is whole
+// or absent, and no staging file is left.
+TEST(FileWriter, TemplatesCopiedOntoAFullDiskAreWholeOrAbsent) {
+    const test::SmallDisk small(16);
+    if (!small.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (the tests need the superuser)";
+    const QStringList copied = InstallDefaultTemplates(small.path(u"data"_qs));
+    const QStringList all = DefaultTemplateNames();
+    EXPECT_LT(copied.size(), all.size());
+    const QDir report(small.path(u"data/report"_qs));
+    EXPECT_EQ(report.entryList(QDir::Files | QDir::Hidden), copied);
+    for (const QString& name : copied)
+        EXPECT_EQ(QString::fromUtf8(bytesOf(report.filePath(name))), DefaultTemplateText(name))
+            << name.toStdString();
 }
 
 TEST(FileWriter, NoWriterWritesOntoADatabaseOrItsCompanions) {

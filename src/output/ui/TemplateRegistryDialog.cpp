@@ -117,7 +117,7 @@ void TemplateRegistryDialog::pickFile() {
     const QFileInfo info(chosen);
     const QString inReportDir = TemplatePath(reportDir_, info.fileName());
     if (QFileInfo(inReportDir) != info && !QFileInfo::exists(inReportDir)) {
-        QDir().mkpath(reportDir_);
+        (void)FileWriter::makeFolder(reportDir_);  // told by the copy below when missing
         QFile source(chosen);
         const Outcome copied = source.open(QIODevice::ReadOnly)
                                    ? FileWriter::write(inReportDir, source.readAll())

@@ -1,7 +1,6 @@
 #include "pos/ui/ReceiptPrinting.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -10,13 +9,14 @@
 
 #include "pos/ReceiptLayout.h"
 #include "pos/ReceiptPainter.h"
+#include "store/FileWriter.h"
 
 namespace jinlv {
 
 Outcome PrintReceipt(const ReceiptLayout& layout, const QString& pdfFallback) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        QDir().mkpath(QFileInfo(pdfFallback).absolutePath());
+        (void)FileWriter::makeFolder(QFileInfo(pdfFallback).absolutePath());  // told by the write below
         return WriteReceiptPdf(layout, pdfFallback);
     }
     // The printer's own paper setting is left alone: this job alone uses the receipt's size.

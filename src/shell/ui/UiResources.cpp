@@ -19,7 +19,7 @@ void InitUiResources() {
 namespace {
 // Writes the guide into `dir` unless an identical copy is there already; true when the copy is in place.
 bool placeGuide(const QString& dir, const QByteArray& content, QString* path) {
-    if (!QDir().mkpath(dir)) return false;
+    if (!FileWriter::makeFolder(dir)) return false;
     *path = QDir(dir).filePath(u"index.html"_qs);
     QFile existing(*path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content) return true;

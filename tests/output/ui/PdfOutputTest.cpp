@@ -10,6 +10,8 @@
 #include "output/PagePainter.h"
 #include "output/ReportTable.h"
 #include "output/TemplateRenderer.h"
+#include "pos/ReceiptLayout.h"
+#include "pos/ReceiptPainter.h"
 
 namespace jinlv {
 namespace {
@@ -33,11 +35,25 @@ std::vector<WriteCase> pdfWriters() {
          }},
         {"template", u"pdf"_qs,
          [](const QString& p) { return WriteTemplatePdf(u"<p>女式衬衫 长 页</p>"_qs, p); }},
+        {"receipt", u"pdf"_qs,
+         [](const QString& p) {
+             ReceiptLayout receipt;
+             receipt.texts = {{5, 5, 12, u"锦履 女式衬衫"_qs}, {5, 20, 10, u"合计：¥98.00"_qs}};
+             receipt.barcodeText = u"XS0000001"_qs;
+             receipt.barcodeY = 30;
+             return WriteReceiptPdf(receipt, p);
+         }},
     };
 }
 
 TEST(PdfOutput, OnAFullDeviceEveryPdfSaysWhyAndLeavesNothingBehind) {
     test::ExpectFullDeviceRefused(pdfWriters());
+}
+
+// Each PDF is larger than 16 KB: on a 16 KB disk its last write is taken only in part, which the PDF writer
+// does not check; the file writer's count does.
+TEST(PdfOutput, APdfTheDiskTakesOnlyInPartIsRefusedAndLeavesNothing) {
+    test::ExpectShortWritesRefused(pdfWriters());
 }
 
 TEST(PdfOutput, NoPdfIsWrittenOntoADatabaseOrItsCompanions) {
