@@ -16,6 +16,7 @@
 #include "store/DatabaseSetup.h"
 #include "store/DeliveredDatabase.h"
 #include "store/FileWriter.h"
+#include "store/SchemaVersion.h"
 #include "store/StagingFile.h"
 
 namespace jinlv {
@@ -76,6 +77,13 @@ std::unique_ptr<StagingFile> copyBeside(const QString& from, const QString& besi
 Outcome checkCopy(const QString& path, const QString& shownAs) {
     try {
         auto db = Database::open(u"sqlite:"_qs + path, Database::OpenMode::Existing);
+        // An older database is upgraded when the program opens it; a newer one it cannot work on.
+        if (const int version = ReadSchemaVersion(*db); version > CurrentSchemaVersion())
+            return Outcome::refused(
+                u"备份的数据库版本是 %1，本程序只能恢复版本 %2 及以前的数据库，不能恢复：%3"_qs.arg(version)
+                    .arg(CurrentSchemaVersion())
+                    .arg(QDir::toNativeSeparators(shownAs)),
+                NoticeIcon::Warning);
         if (db->scalar(u"PRAGMA integrity_check"_qs).toString() != u"ok"_qs) return damaged(shownAs);
         QStringList missing;
         for (const QString& table : DeliveredTableNames())

@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "OlderDatabase.h"
 #include "TestDatabase.h"
 #include "posting/BackupRestore.h"
 #include "store/BackupWriter.h"
 #include "store/Database.h"
 #include "store/DatabaseSetup.h"
+#include "store/SchemaVersion.h"
 #include "store/StartOptions.h"
 
 namespace jinlv {
@@ -71,6 +73,21 @@ TEST_F(BackupRestoreTest, ABackupTakesTheDatabasesPlaceAndTheOldOneIsKept) {
     EXPECT_EQ(folderNames(), (QStringList{u"LanxDb.db"_qs, kept.first()}));
 }
 
+// A database of the builds before versions were recorded is restored; opening it brings it up to date.
+TEST_F(BackupRestoreTest, ADatabaseOfAnOlderBuildIsRestoredAndUpgradedWhenOpened) {
+    test::TestDatabase older(test::TestDatabase::Empty{});
+    test::CreateVersion1Database(older.db());
+    const QString file = fresh().dataDir() + u"/older.db"_qs;
+    ASSERT_TRUE(BackupWriter(older.db()).writeTo(file));
+    const Outcome restored = BackupRestore::restore(file, url());
+    ASSERT_TRUE(restored) << restored.text().toStdString();
+    StartOptions options = DefaultStartOptions(folder());
+    options.databaseUrl = url();
+    auto db = OpenExistingDatabase(options);
+    EXPECT_EQ(ReadSchemaVersion(*db), CurrentSchemaVersion());
+    EXPECT_GT(db->scalar(u"SELECT count(*) FROM SYSFZXX"_qs).toInt(), 0);
+}
+
 // Files that only look like a backup are refused before anything moves: the database, and the folder, stay
 // as they were.
 TEST_F(BackupRestoreTest, WhatIsNotAWholeDatabaseOfThisProgramIsRefusedBeforeAnythingMoves) {
@@ -91,6 +108,10 @@ TEST_F(BackupRestoreTest, WhatIsNotAWholeDatabaseOfThisProgramIsRefusedBeforeAny
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(whole.left(whole.size() / 2));
     }
+    // A database of a newer program.
+    const QString newer = dir + u"/newer.db"_qs;
+    ASSERT_TRUE(QFile::copy(backup(), newer));
+    WriteSchemaVersion(*Database::open(u"sqlite:"_qs + newer), CurrentSchemaVersion() + 1);
     const QString text = dir + u"/note.txt"_qs;
     {
         QFile f(text);
@@ -104,6 +125,7 @@ TEST_F(BackupRestoreTest, WhatIsNotAWholeDatabaseOfThisProgramIsRefusedBeforeAny
     const std::vector<Case> cases = {
         {lookAlike, u"缺少数据表"_qs},
         {truncated, u"不完整"_qs},
+        {newer, u"版本是 %1"_qs.arg(CurrentSchemaVersion() + 1)},
         {text, u"不是本系统的数据库"_qs},
         {dir + u"/missing.db"_qs, u"不存在"_qs},
     };
