@@ -18,6 +18,7 @@
 #include "store/Notice.h"
 #include "store/SchemaMigrations.h"
 #include "store/SqliteFileCheck.h"
+#include "store/StagingFile.h"
 
 namespace jinlv {
 
@@ -97,6 +98,8 @@ std::unique_ptr<Database> createSqlite(const QString& path) {
             removeDatabaseFiles(staging);
             throw DbError(DbError::Kind::AlreadyExists, u"不能把新建的数据库放到位：%1"_qs.arg(path));
         }
+        // The new name reaches the disk with the folder.
+        SyncFolder(info.absolutePath());
     }
     return Database::open(u"sqlite:"_qs + path, Database::OpenMode::Existing);
 }
