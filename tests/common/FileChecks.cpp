@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -71,6 +72,15 @@ QStringList FullDevice::leftovers() const {
     names.removeAll(u"filler"_qs);
     names.removeAll(u"existing.pdf"_qs);
     return names;
+}
+
+QString DeviceNode(const QString& folder, const QString& name) {
+    const QString node = folder + u'/' + name;
+    const unsigned minor = name == u"full"_qs ? 7 : 3;
+    if (geteuid() == 0 &&
+        ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0)
+        return node;
+    return u"/dev/"_qs + name;
 }
 
 SmallDisk::SmallDisk(int kilobytes) {
@@ -153,6 +163,8 @@ void ExpectDatabaseFilesRefused(const std::vector<WriteCase>& writers) {
     // Names that lead to the database, and files that are no plain file.
     const QString link = dir.filePath(u"link.db"_qs);
     ASSERT_TRUE(QFile::link(dbPath, link));
+    const QString hardLink = dir.filePath(u"second-name"_qs);
+    ASSERT_EQ(::link(QFile::encodeName(dbPath).constData(), QFile::encodeName(hardLink).constData()), 0);
     const QString plain = dir.filePath(u"plain.txt"_qs);
     QFile plainFile(plain);
     ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
@@ -184,8 +196,9 @@ void ExpectDatabaseFilesRefused(const std::vector<WriteCase>& writers) {
         {dir.path() + u"/./LanxDb.db"_qs, database},
         {link, database},
         {link + u"-wal"_qs, database},
-        {u"/dev/full"_qs, u"设备"_qs},
-        {u"/dev/null"_qs, u"设备"_qs},
+        {hardLink, database},
+        {DeviceNode(dir.path(), u"full"_qs), u"设备"_qs},
+        {DeviceNode(dir.path(), u"null"_qs), u"设备"_qs},
         {fifo, u"管道"_qs},
         {linkToPlain, u"符号链接"_qs},
     };

@@ -56,6 +56,11 @@ private:
     bool mounted_ = false;
 };
 
+// A device to aim a writer at: as the superuser a node of its own in `folder` (the same device as
+// /dev/<name>), so that a writer that wrongly replaced it with a file harms only the test's folder; otherwise
+// /dev/<name> itself, which only the superuser could replace. `name` is "full" or "null".
+QString DeviceNode(const QString& folder, const QString& name);
+
 // One way the program writes a file, as a case of a table: writes a file of its kind to the path given.
 struct WriteCase {
     const char* name;

@@ -54,11 +54,13 @@ TEST_F(ReportOutputTest, NoFormatIsWrittenOntoTheDatabaseOrADevice) {
     const QString dbPath = db().location();
     const QString link = fresh().dataDir() + u"/link.db"_qs;
     ASSERT_TRUE(QFile::link(dbPath, link));
+    const QString full = DeviceNode(fresh().dataDir(), u"full"_qs);
+    const QString null = DeviceNode(fresh().dataDir(), u"null"_qs);
     const QString before = units();
     const QByteArray bytes = digest();
     for (const QString& format : {u"csv"_qs, u"xlsx"_qs, u"pdf"_qs}) {
-        for (const QString& target : {dbPath, dbPath + u"-wal"_qs, dbPath + u"-shm"_qs,
-                                      dbPath + u"-journal"_qs, link, u"/dev/full"_qs, u"/dev/null"_qs}) {
+        for (const QString& target :
+             {dbPath, dbPath + u"-wal"_qs, dbPath + u"-shm"_qs, dbPath + u"-journal"_qs, link, full, null}) {
             SCOPED_TRACE((format + u" onto "_qs + target).toStdString());
             const Run r = run(report({u"--format"_qs, format, u"--out"_qs, target}));
             EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
@@ -68,7 +70,8 @@ TEST_F(ReportOutputTest, NoFormatIsWrittenOntoTheDatabaseOrADevice) {
     }
     EXPECT_EQ(digest(), bytes);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_FALSE(QFileInfo(u"/dev/full"_qs).isFile());
+    EXPECT_FALSE(QFileInfo(full).isFile());
+    EXPECT_FALSE(QFileInfo(null).isFile());
 }
 
 // Standard output is counted as a file is: a full device fails the command, and a database behind it is
