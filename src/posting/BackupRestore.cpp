@@ -63,7 +63,7 @@ std::unique_ptr<StagingFile> copyBeside(const QString& from, const QString& besi
                                         NoticeIcon::Warning);
             return nullptr;
         }
-        copy->write(chunk);
+        if (copy->write(chunk) < 0) break;  // the disk took no more: told by sync() below
     }
     if (!copy->sync()) {
         *refusal = writer.failure(copy->failure());

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <optional>
 
@@ -61,13 +62,18 @@ private:
     int fd_;
 };
 
-// Whether a name in a data folder is a staging file of a write that was never finished (or its journal).
+// Whether a name in a data folder is a staging file of a write that was never finished
+// (".<name>.XXXXXX.part",
+// ".<name>.XXXXXX.creating") or a journal of one; *base is then the staging file's own name.
 bool isStagingName(const QString& name, QString* base) {
-    if (!name.startsWith(u'.')) return false;
-    *base = name;
-    for (const QString& companion : {u"-journal"_qs, u"-wal"_qs, u"-shm"_qs})
-        if (base->endsWith(companion)) base->chop(companion.size());
-    return base->endsWith(FileWriter::stagingSuffix()) || base->endsWith(kCreatingSuffix);
+    static const QRegularExpression staging(
+        u"^(\\..+\\.[A-Za-z0-9]{6}(?:%1|%2))(?:-journal|-wal|-shm)?$"_qs.arg(
+            QRegularExpression::escape(FileWriter::stagingSuffix()),
+            QRegularExpression::escape(kCreatingSuffix)));
+    const QRegularExpressionMatch match = staging.match(name);
+    if (!match.hasMatch()) return false;
+    *base = match.captured(1);
+    return true;
 }
 
 std::unique_ptr<Database> createSqlite(const QString& path) {

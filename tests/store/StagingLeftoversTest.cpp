@@ -38,9 +38,8 @@ TEST(StagingLeftovers, AreRemovedAtStartUnlessAWriterHoldsThem) {
         options.reportDir() + u"/.xs_default.html.Pp22Ss.part"_qs,
     };
     const QStringList kept = {
-        options.dataDir + u"/LanxDb.db"_qs,
-        options.dataDir + u"/notes.part"_qs,
-        options.dataDir + u"/.hidden"_qs,
+        options.dataDir + u"/LanxDb.db"_qs, options.dataDir + u"/notes.part"_qs,
+        options.dataDir + u"/.hidden"_qs,   options.dataDir + u"/.notes.part"_qs,
         backup + u"/LanxDb.db.part"_qs,
     };
     for (const QString& file : leftovers + kept.mid(1)) touch(file);
