@@ -158,5 +158,21 @@ TEST_F(PrintCommandFileTest, PrintingOntoTheDatabaseOrAFullDeviceFailsAndKeepsTh
               u"女式衬衫"_qs);
 }
 
+// A record printed onto a 16 KB disk: its PDF is larger, the disk takes only its first part; the command says
+// the disk is full, fails and leaves no file.
+TEST_F(PrintCommandFileTest, PrintingOntoADiskThatTakesPartOfThePdfFailsAndLeavesNothing) {
+    if (test::usingPostgres()) GTEST_SKIP() << "the command line is run against the SQLite file";
+    const test::SmallDisk small(16);
+    if (!small.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (the tests need the superuser)";
+    test::AddGoods(db(), u"A001"_qs, u"女式衬衫"_qs, u"上衣"_qs);
+    const QString target = small.path(u"A001.pdf"_qs);
+    const auto run = test::RunCli({u"--data"_qs, fresh().dataDir(), u"--database"_qs, fresh().url(),
+                                   u"print"_qs, u"SP"_qs, u"A001"_qs, u"--pdf"_qs, target});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(DiskFullText(target))) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(u"已输出"_qs));
+    EXPECT_TRUE(small.names().isEmpty()) << small.names().join(u' ').toStdString();
+}
+
 }  // namespace
 }  // namespace jinlv
