@@ -1,5 +1,8 @@
 #include "cli/ActingOperator.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "cli/CommandRights.h"
@@ -46,6 +49,20 @@ std::optional<QString> askedPassword(const QString& user, QString* error) {
     return typed;
 }
 
+// The database whose operators and rights decide. A restore onto a file database that is gone (the case a
+// restore is most needed for) is decided by the backup's own operators, the ones the restored books will
+// have: read from a copy in `scratch`, so that opening never changes the backup.
+std::unique_ptr<Database> operatorsDatabase(const StartOptions& start, const QString& command,
+                                            const QStringList& words, QTemporaryDir& scratch) {
+    const QString path = SqlitePathOf(start.databaseUrl);
+    if (command != u"restore"_qs || path.isEmpty() || QFileInfo::exists(path) || words.isEmpty())
+        return OpenExistingDatabase(start);
+    const QString copy = scratch.filePath(u"operators.db"_qs);
+    if (!scratch.isValid() || !QFile::copy(words.first(), copy))
+        throw DbError(DbError::Kind::FileMissing, u"不能读取备份文件：%1"_qs.arg(words.first()));
+    return Database::open(u"sqlite:"_qs + copy, Database::OpenMode::Existing);
+}
+
 }  // namespace
 
 bool TakeOperatorOptions(QStringList& words, OperatorOptions& options, QString* error) {
@@ -77,7 +94,8 @@ bool TakeOperatorOptions(QStringList& words, OperatorOptions& options, QString* 
 
 Outcome AdmitOperator(const StartOptions& start, const OperatorOptions& options, const QString& command,
                       const QStringList& words) {
-    auto db = OpenExistingDatabase(start);
+    QTemporaryDir scratch;
+    auto db = operatorsDatabase(start, command, words, scratch);
     const QVector<OperatorRow> operators = LoadOperators(*db);
     const auto known = std::find_if(operators.begin(), operators.end(),
                                     [&](const OperatorRow& op) { return op.USENAME == options.user; });

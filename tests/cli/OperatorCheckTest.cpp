@@ -126,6 +126,38 @@ TEST_P(OperatorCheckTest, RefusedWithoutThePasswordOrTheRightAndDoneForTheRightO
     if (c.words.first() == u"restore"_qs) EXPECT_EQ(keptDatabases().size(), 1);
 }
 
+// A restore onto a database that is gone is decided by the backup's own operators and rights: the restored
+// books are theirs. The backup itself is never changed by the check.
+TEST_F(OperatorCheckTest, ARestoreOntoAMissingDatabaseIsDecidedByTheBackupsOperators) {
+    if (test::usingPostgres()) GTEST_SKIP() << "a file database matter";
+    ASSERT_TRUE(BackupWriter(db()).writeTo(dir() + u"/copy.db"_qs));
+    ASSERT_TRUE(QDir(dir()).mkdir(u"gone"_qs));
+    url_ = u"sqlite:"_qs + dir() + u"/gone/LanxDb.db"_qs;
+    const auto backupBytes = [&] {
+        QFile f(dir() + u"/copy.db"_qs);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = backupBytes();
+
+    const CliResult lacking =
+        run({u"restore"_qs, u"@/copy.db"_qs, u"--user"_qs, u"小王"_qs, u"--password-file"_qs, u"@/wang"_qs});
+    EXPECT_EQ(lacking.exitCode, 1) << lacking.err.toStdString();
+    EXPECT_TRUE(lacking.err.contains(u"当前操作员无此权限（重建系统：查询）"_qs))
+        << lacking.err.toStdString();
+    const CliResult wrong =
+        run({u"restore"_qs, u"@/copy.db"_qs, u"--user"_qs, u"老李"_qs, u"--password-file"_qs, u"@/wrong"_qs});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains(u"密码错误，再试一次！"_qs)) << wrong.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir() + u"/gone/LanxDb.db"_qs));
+    EXPECT_EQ(backupBytes(), before);
+
+    const CliResult done =
+        run({u"restore"_qs, u"@/copy.db"_qs, u"--user"_qs, u"老李"_qs, u"--password-file"_qs, u"@/li"_qs});
+    EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir() + u"/gone/LanxDb.db"_qs));
+    EXPECT_EQ(backupBytes(), before);
+}
+
 const CommandCase kCommands[] = {
     {"setup_book",
      {u"setup-book"_qs, u"--name"_qs, u"测试"_qs, u"--year"_qs, u"2026"_qs, u"--month"_qs, u"12"_qs},
