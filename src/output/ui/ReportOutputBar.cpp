@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QToolBar>
@@ -16,6 +15,7 @@
 #include "output/PagePainter.h"
 #include "output/ReportExport.h"
 #include "output/ReportTable.h"
+#include "output/ui/PrintJob.h"
 #include "output/ui/PrintSetupDialog.h"
 #include "output/ui/ReportPreviewDialog.h"
 #include "output/ui/ReportTableModel.h"
@@ -34,8 +34,8 @@ ReportOutputBar::ReportOutputBar(Session& session, QWidget* parent)
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const std::pair<QString, QString> buttons[] = {
         {u"Prt"_qs, tr("打印")},        {u"Pview"_qs, tr("预览")},     {u"CS"_qs, tr("表格设置")},
-        {u"PExcel"_qs, tr("导出表格")}, {u"PWord"_qs, tr("导出文档")}, {u"CX"_qs, tr("查询")},
-        {u"Exit"_qs, tr("退出")},
+        {u"PExcel"_qs, tr("导出表格")}, {u"PWord"_qs, tr("导出文档")}, {u"PPdf"_qs, tr("导出PDF")},
+        {u"CX"_qs, tr("查询")},         {u"Exit"_qs, tr("退出")},
     };
     for (const auto& [key, caption] : buttons) toolbar->addAction(caption)->setObjectName(key);
     auto* layout = new QHBoxLayout(this);
@@ -47,6 +47,7 @@ ReportOutputBar::ReportOutputBar(Session& session, QWidget* parent)
     connect(action(u"CS"_qs), &QAction::triggered, this, &ReportOutputBar::tableSettings);
     connect(action(u"PExcel"_qs), &QAction::triggered, this, &ReportOutputBar::exportSpreadsheet);
     connect(action(u"PWord"_qs), &QAction::triggered, this, &ReportOutputBar::exportDocument);
+    connect(action(u"PPdf"_qs), &QAction::triggered, this, &ReportOutputBar::exportPdf);
     connect(action(u"CX"_qs), &QAction::triggered, this, &ReportOutputBar::Find);
     connect(action(u"Exit"_qs), &QAction::triggered, this, &ReportOutputBar::closeHolder);
 
@@ -89,28 +90,40 @@ bool ReportOutputBar::askPrintSetup() {
     return true;
 }
 
-void ReportOutputBar::printAllPages() {
+QDate ReportOutputBar::footerDate() const {
+    return printDate.isValid() ? printDate : session_.clock.today();
+}
+
+// Asks in "打印" where the pages go: a printer (the bar's, with its paper), a PDF file on the same paper, or
+// the preview when it is offered.
+void ReportOutputBar::printAllPages(bool withPreview) {
     if (!table_) return;
-    if (printer_->outputFormat() == QPrinter::NativeFormat &&
-        (QPrinterInfo::availablePrinters().isEmpty() || !printer_->isValid())) {
-        ShowMessage(this, NoticeIcon::Warning, tr("没有可用的打印机"));
-        return;
-    }
-    printer_->setDocName(settings_.title);
-    printer_->setFullPage(true);
-    if (PrintReportPages(*printer_, *table_, settings_, companyName(),
-                         printDate.isValid() ? printDate : session_.clock.today()) == 0)
-        ShowMessage(this, NoticeIcon::Warning, tr("打印机无法开始打印"));
+    PrintJob job;
+    job.name = settings_.title.trimmed().isEmpty() ? tr("报表") : settings_.title.trimmed();
+    job.print = [this](QPrinter& printer) {
+        printer.setFullPage(true);
+        return PrintReportPages(printer, *table_, settings_, companyName(), footerDate()) > 0;
+    };
+    const QPageLayout paper = printer_->pageLayout();
+    job.writePdf = [this, paper](const QString& path) {
+        return WriteReportPdf(path, *table_, settings_, companyName(), footerDate(), &paper);
+    };
+    if (withPreview) job.preview = [this] { showPreview(); };
+    RunPrintJob(this, job, printer_.get());
 }
 
 void ReportOutputBar::print() {
     if (!table_ || !askPrintSetup()) return;
-    printAllPages();
+    printAllPages(true);
 }
 
 void ReportOutputBar::preview() {
     if (!table_ || !askPrintSetup()) return;
-    const QDate date = printDate.isValid() ? printDate : session_.clock.today();
+    showPreview();
+}
+
+void ReportOutputBar::showPreview() {
+    const QDate date = footerDate();
     auto paper = [this] { return PaperSizeInTwips(printer_->pageLayout()); };
     const QSize size = paper();
     const PageLayout first = ComputePageLayout(*table_, settings_, size.width(), size.height());
@@ -123,7 +136,7 @@ void ReportOutputBar::preview() {
         const PageLayout layout = ComputePageLayout(*table_, settings_, s.width(), s.height());
         dialog.setPageImage(RenderPreviewPage(*table_, settings_, layout, page, companyName(), date));
     });
-    connect(&dialog, &ReportPreviewDialog::BrushPrint, this, &ReportOutputBar::printAllPages);
+    connect(&dialog, &ReportPreviewDialog::BrushPrint, this, [this] { printAllPages(false); });
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
 }
@@ -150,13 +163,24 @@ void ReportOutputBar::tableSettings() {
 }
 
 void ReportOutputBar::exportSpreadsheet() {
-    exportTo(u".xlsx"_qs, tr("Excel 工作簿 (*.xlsx)"), true);
+    exportTo(u".xlsx"_qs, tr("Excel 工作簿 (*.xlsx)"),
+             [this](const QString& path) { return ExportXlsx(*table_, path); });
 }
 void ReportOutputBar::exportDocument() {
-    exportTo(u".odt"_qs, tr("OpenDocument 文档 (*.odt)"), false);
+    exportTo(u".odt"_qs, tr("OpenDocument 文档 (*.odt)"),
+             [this](const QString& path) { return ExportOdt(*table_, path); });
+}
+// The pages as printed, on the bar's paper.
+void ReportOutputBar::exportPdf() {
+    exportTo(u".pdf"_qs, tr("PDF 文件 (*.pdf)"), [this](const QString& path) {
+        const QPageLayout paper = printer_->pageLayout();
+        const Outcome written = WriteReportPdf(path, *table_, settings_, companyName(), footerDate(), &paper);
+        return ExportResult{written.ok(), written.text()};
+    });
 }
 
-void ReportOutputBar::exportTo(const QString& suffix, const QString& filter, bool spreadsheet) {
+void ReportOutputBar::exportTo(const QString& suffix, const QString& filter,
+                               const std::function<ExportResult(const QString& path)>& write) {
     if (!table_) return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
@@ -164,7 +188,7 @@ void ReportOutputBar::exportTo(const QString& suffix, const QString& filter, boo
     QString path = chooseExportFile(this, folder + u'/' + base + suffix, filter);
     if (path.isEmpty()) return;
     if (!path.endsWith(suffix, Qt::CaseInsensitive)) path += suffix;
-    const ExportResult result = spreadsheet ? ExportXlsx(*table_, path) : ExportOdt(*table_, path);
+    const ExportResult result = write(path);
     if (!result.ok) {
         ShowMessage(this, NoticeIcon::Warning, tr("导出失败：%1").arg(result.error));
         return;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "output/PageSettings.h"
+#include "output/ReportExport.h"
 
 class QAction;
 class QPrinter;
@@ -20,9 +21,9 @@ class Session;
 class TableSettingsDialog;
 
 // The output bar of every report window (UCPageOut): prints the report table page by page, previews the same
-// pages, sets style, margins and font, exports to a spreadsheet (.xlsx) or a word-processor file (.odt), asks
-// the holder to re-query (Find) and closes the holding window. Style, margins, title and subtitle live as
-// long as the window.
+// pages, sets style, margins and font, exports to a spreadsheet (.xlsx), a word-processor file (.odt) or the
+// printed pages as a PDF file, asks the holder to re-query (Find) and closes the holding window. Printing
+// asks in "打印" where the pages go. Style, margins, title and subtitle live as long as the window.
 class ReportOutputBar : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ public:
     void tableSettings();
     void exportSpreadsheet();
     void exportDocument();
+    void exportPdf();
 
     // Replaceable (tests): where an export goes (empty = cancelled), how the written file is opened, and the
     // date printed in the footer.
@@ -62,8 +64,11 @@ Q_SIGNALS:
 
 private:
     bool askPrintSetup();
-    void printAllPages();
-    void exportTo(const QString& suffix, const QString& filter, bool spreadsheet);
+    void printAllPages(bool withPreview);
+    void showPreview();
+    QDate footerDate() const;
+    void exportTo(const QString& suffix, const QString& filter,
+                  const std::function<ExportResult(const QString& path)>& write);
     void closeHolder();
     QString companyName() const;
 

@@ -1,14 +1,14 @@
 #include "output/ui/TemplatePrinting.h"
 
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "output/TemplatePath.h"
 #include "output/TemplateRegistry.h"
 #include "output/TemplateRenderer.h"
+#include "output/ui/PrintJob.h"
 #include "output/ui/PrintOptionsDialog.h"
-#include "shell/ui/MessageBoxes.h"
 #include "store/Session.h"
 
 namespace jinlv {
@@ -48,22 +48,28 @@ void OutputTemplate(QWidget* parent, Session& session, const QString& templatePa
     if (!html) return;
     QPrinter own(QPrinter::HighResolution);
     QPrinter& printer = given ? *given : own;
-    if (destination == TemplateDestination::Preview) {
-        QPrintPreviewDialog preview(&printer, parent);
-        preview.setWindowTitle(QObject::tr("打印预览"));
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+    auto preview = [&] {
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QObject::tr("打印预览"));
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&](QPrinter* p) { PrintTemplateHtml(*html, *p); });
-        preview.setWindowState(Qt::WindowMaximized);
-        preview.exec();
+        dialog.setWindowState(Qt::WindowMaximized);
+        dialog.exec();
+    };
+    if (destination == TemplateDestination::Preview) {
+        preview();
         return;
     }
-    // A printer set to print into a file needs no installed printer.
-    const bool toFile = !printer.outputFileName().isEmpty();
-    if (!toFile && (QPrinterInfo::availablePrinters().isEmpty() || !printer.isValid())) {
-        ShowMessage(parent, NoticeIcon::Warning, QObject::tr("没有可用的打印机"));
-        return;
-    }
-    PrintTemplateHtml(*html, printer);
+    PrintJob job;
+    job.name = QFileInfo(templatePath).completeBaseName();
+    if (!selection.keyValue.isEmpty()) job.name += u' ' + selection.keyValue.trimmed();
+    job.print = [&](QPrinter& p) {
+        PrintTemplateHtml(*html, p);
+        return true;
+    };
+    job.writePdf = [&](const QString& pdf) { return WriteTemplatePdf(*html, pdf); };
+    job.preview = preview;
+    RunPrintJob(parent, job, &printer);
 }
 
 }  // namespace jinlv

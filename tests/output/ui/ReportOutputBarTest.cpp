@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "FileChecks.h"
 #include "output/ReportTable.h"
+#include "output/ui/InstalledPrinters.h"
 #include "output/ui/PrintSetupDialog.h"
 #include "output/ui/ReportOutputBar.h"
 #include "output/ui/ReportPreviewDialog.h"
@@ -19,6 +22,7 @@
 #include "output/ui/TableSettingsDialog.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Session.h"
+#include "ui/PrintDialogAnswers.h"
 #include "ui/ScreenFixture.h"
 
 namespace jinlv {
@@ -84,7 +88,6 @@ TEST_F(ReportOutputBarTest, PreviewShowsPageCountsAndDrawsTheAskedPage) {
 TEST_F(ReportOutputBarTest, PrintOptionsComeFirstWhenTheOptionIsOn) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"out.pdf"_qs);
-    bar->printer().setOutputFileName(pdf);
     session().context.ShowPrintOptions = true;
 
     withModal(u"Prt"_qs, [](QWidget* modal) {
@@ -93,15 +96,49 @@ TEST_F(ReportOutputBarTest, PrintOptionsComeFirstWhenTheOptionIsOn) {
     });
     EXPECT_FALSE(QFile::exists(pdf));  // cancelled: nothing printed
 
-    withModal(u"Prt"_qs, [](QWidget* modal) {
+    modals.expectAny([](QWidget* modal) {
         EXPECT_EQ(modal->findChild<QLineEdit*>(u"Text1"_qs)->text(), u"销售明细"_qs);
         control<QLineEdit>(modal, u"Text1"_qs)->setText(u"十二月销售明细"_qs);
         control<QLineEdit>(modal, u"PageBottom"_qs)->setText(u"30"_qs);
         control<QPushButton>(modal, u"CmdOK"_qs)->click();
     });
+    test::ExpectPrintToPdf(modals, pdf);
+    bar->action(u"Prt"_qs)->trigger();
+    modals.verify();
     EXPECT_EQ(bar->pageSettings().title, u"十二月销售明细"_qs);
     EXPECT_EQ(bar->pageSettings().marginBottom, 30);
-    EXPECT_GT(QFile(pdf).size(), 0);
+    EXPECT_TRUE(test::IsPdfFile(pdf));
+    EXPECT_TRUE(test::PdfText(pdf).contains(u"十二月销售明细"_qs));
+}
+
+// Without an installed printer "打印" still goes somewhere: the pages as a PDF file (on the bar's paper) or
+// the preview, whose own print button asks again where to, without offering itself.
+TEST_F(ReportOutputBarTest, PrintingWithoutAPrinterWritesAPdfOrOpensThePreview) {
+    const ScopedPrinterList none({});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"销售明细.pdf"_qs);
+    test::ExpectPrintToPdf(modals, pdf);
+    bar->action(u"Prt"_qs)->trigger();
+    ASSERT_TRUE(modals.verify());
+    EXPECT_EQ(messages(), QStringList{u"已保存到："_qs + QDir::toNativeSeparators(pdf)});
+    EXPECT_TRUE(test::IsPdfFile(pdf));
+    const QString text = test::PdfText(pdf);
+    for (const QString& shown : {u"销售明细"_qs, u"A1"_qs, u"A100"_qs})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+    EXPECT_FALSE(messages().join(u' ').contains(u"没有可用的打印机"_qs));
+
+    const QString again = dir.filePath(u"again.pdf"_qs);
+    int previewPages = 0;
+    test::ExpectPrintPreview(modals);
+    modals.expect<ReportPreviewDialog>([&](ReportPreviewDialog* preview) {
+        previewPages = preview->totalPages();
+        test::ExpectPrintToPdf(modals, again, false);
+        control<QAction>(preview, u"Prt"_qs)->trigger();
+    });
+    bar->action(u"Prt"_qs)->trigger();
+    ASSERT_TRUE(modals.verify());
+    EXPECT_EQ(previewPages, 6);
+    EXPECT_TRUE(test::IsPdfFile(again));
 }
 
 TEST_F(ReportOutputBarTest, TableSettingsApplyTheFontToTheGridAndSurviveConfirmation) {
@@ -147,30 +184,39 @@ TEST_F(ReportOutputBarTest, ExportsWriteTheChosenFileAndOpenIt) {
         return true;
     };
     bar->chooseExportFile = [&](QWidget*, const QString& suggested, const QString&) {
-        EXPECT_TRUE(suggested.endsWith(u"/销售明细.xlsx"_qs) || suggested.endsWith(u"/销售明细.odt"_qs));
+        EXPECT_TRUE(suggested.endsWith(u"/销售明细.xlsx"_qs) || suggested.endsWith(u"/销售明细.odt"_qs) ||
+                    suggested.endsWith(u"/销售明细.pdf"_qs))
+            << suggested.toStdString();
         return dir.filePath(u"导出"_qs);  // the suffix is added
     };
     bar->action(u"PExcel"_qs)->trigger();
     bar->action(u"PWord"_qs)->trigger();
-    EXPECT_EQ(opened, (QStringList{dir.filePath(u"导出.xlsx"_qs), dir.filePath(u"导出.odt"_qs)}));
+    bar->action(u"PPdf"_qs)->trigger();
+    EXPECT_EQ(opened, (QStringList{dir.filePath(u"导出.xlsx"_qs), dir.filePath(u"导出.odt"_qs),
+                                   dir.filePath(u"导出.pdf"_qs)}));
     EXPECT_GT(QFile(dir.filePath(u"导出.xlsx"_qs)).size(), 0);
     EXPECT_GT(QFile(dir.filePath(u"导出.odt"_qs)).size(), 0);
+    EXPECT_TRUE(test::IsPdfFile(dir.filePath(u"导出.pdf"_qs)));
+    EXPECT_TRUE(test::PdfText(dir.filePath(u"导出.pdf"_qs)).contains(u"A100"_qs));
 
     // A cancelled choice does nothing; a failure says why.
     bar->chooseExportFile = [](QWidget*, const QString&, const QString&) { return QString(); };
     bar->action(u"PExcel"_qs)->trigger();
-    EXPECT_EQ(opened.size(), 2);
-    bar->chooseExportFile = [&](QWidget*, const QString&, const QString&) {
-        return dir.filePath(u"无/导出.xlsx"_qs);
-    };
-    modals.clearTold();
-    bar->action(u"PExcel"_qs)->trigger();
-    const QList<test::ModalDriver::Told> shown = modals.told();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0].icon, NoticeIcon::Warning);
-    EXPECT_TRUE(shown[0].text.startsWith(u"导出失败："_qs));
-    EXPECT_TRUE(shown[0].text.contains(dir.filePath(u"无"_qs)));
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.size(), 3);
+    for (const QString& key : {u"PExcel"_qs, u"PPdf"_qs}) {
+        SCOPED_TRACE(key.toStdString());
+        bar->chooseExportFile = [&](QWidget*, const QString&, const QString&) {
+            return dir.filePath(u"无/导出"_qs);
+        };
+        modals.clearTold();
+        bar->action(key)->trigger();
+        const QList<test::ModalDriver::Told> shown = modals.told();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].icon, NoticeIcon::Warning);
+        EXPECT_TRUE(shown[0].text.startsWith(u"导出失败："_qs)) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.contains(dir.filePath(u"无"_qs))) << shown[0].text.toStdString();
+        EXPECT_EQ(opened.size(), 3);
+    }
 }
 
 TEST_F(ReportOutputBarTest, FindAsksTheHolderAndExitClosesIt) {

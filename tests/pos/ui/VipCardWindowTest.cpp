@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -10,10 +12,12 @@
 
 #include "FileChecks.h"
 #include "TestDatabase.h"
+#include "output/ui/InstalledPrinters.h"
 #include "pos/ui/VipCardWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Database.h"
 #include "store/Session.h"
+#include "ui/PrintDialogAnswers.h"
 #include "ui/ScreenFixture.h"
 
 namespace jinlv {
@@ -97,7 +101,6 @@ TEST_F(VipCardWindowTest, PrintsTheShownCardAndNoOther) {
     VipCardWindow w(session());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"card.pdf"_qs);
-    w.printer().setOutputFileName(pdf);
 
     box(&w, 1)->clear();
     QTest::mouseClick(button(&w, 8), Qt::LeftButton);
@@ -105,15 +108,37 @@ TEST_F(VipCardWindowTest, PrintsTheShownCardAndNoOther) {
     EXPECT_FALSE(QFile::exists(pdf));
     modals.clearTold();
 
+    // No printer is installed: the card still goes to a PDF file.
+    const ScopedPrinterList none({});
     w.selectRow(1);
     ASSERT_EQ(box(&w, 1)->text(), u"B2"_qs);
+    test::ExpectPrintToPdf(modals, pdf);
     QTest::mouseClick(button(&w, 8), Qt::LeftButton);
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(u" | "_qs).toStdString();
+    ASSERT_TRUE(modals.verify());
+    EXPECT_EQ(messages(), QStringList{u"已保存到："_qs + QDir::toNativeSeparators(pdf)});
+    EXPECT_TRUE(test::IsPdfFile(pdf));
     const QString text = test::PdfText(pdf);
     for (const QString& shown : {u"B2"_qs, u"王小明"_qs, u"13912345678"_qs})
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
     for (const QString& other : {u"A1"_qs, u"甲"_qs, u"C3"_qs, u"丙"_qs})
         EXPECT_FALSE(text.contains(other)) << other.toStdString();
+}
+
+// "预览" in the print dialog shows the card in the preview window.
+TEST_F(VipCardWindowTest, ThePrintDialogLeadsToThePreview) {
+    const ScopedPrinterList none({});
+    VipCardWindow w(session());
+    w.selectRow(1);
+    bool previewed = false;
+    test::ExpectPrintPreview(modals);
+    modals.expect<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+        previewed = true;
+        d->reject();
+    });
+    QTest::mouseClick(button(&w, 8), Qt::LeftButton);
+    ASSERT_TRUE(modals.verify());
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u" | "_qs).toStdString();
 }
 
 }  // namespace
