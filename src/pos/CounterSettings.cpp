@@ -19,11 +19,16 @@ CounterSettings CounterSettings::read(const Database& db) {
         if (i >= 0) s.texts[i] = r.text(u"SYSTEXT"_qs);
         if (id == u"打印宽度"_qs) s.width = QString::number(r.integer(u"SYSVAL"_qs));
         if (id == u"打印长度"_qs) s.length = QString::number(r.integer(u"SYSVAL"_qs));
+        if (id == ReceiptDestination::rowId()) {
+            s.destination.pdfFolder = r.integer(u"SYSVAL"_qs) == 1;
+            s.destination.printerName = r.trimmed(u"SYSTEXT"_qs);
+        }
     }
     return s;
 }
 
-void CounterSettings::save(Database& db, const QStringList& texts, qint64 width, qint64 length) {
+void CounterSettings::save(Database& db, const QStringList& texts, qint64 width, qint64 length,
+                           const ReceiptDestination& destination) {
     const QStringList ids = textIds();
     db.transaction([&] {
         for (int i = 0; i < ids.size() && i < texts.size(); ++i) {
@@ -38,6 +43,16 @@ void CounterSettings::save(Database& db, const QStringList& texts, qint64 width,
                 u"SELECT ?, COALESCE(MAX(ID), 0) + 1, ?, ' ' FROM XSPOS_Sysxx"_qs,
                 {id, value});
         }
+        const QString printer =
+            destination.printerName.trimmed().isEmpty() ? u" "_qs : destination.printerName;
+        const qint64 pdf = destination.pdfFolder ? 1 : 0;
+        if (db.exec(u"UPDATE XSPOS_Sysxx SET SYSVAL = ?, SYSTEXT = ? WHERE SYSID = ?"_qs,
+                    {pdf, printer, ReceiptDestination::rowId()}) == 0 &&
+            destination != ReceiptDestination{})
+            db.exec(
+                u"INSERT INTO XSPOS_Sysxx (SYSID, ID, SYSVAL, SYSTEXT) "
+                u"SELECT ?, COALESCE(MAX(ID), 0) + 1, ?, ? FROM XSPOS_Sysxx"_qs,
+                {ReceiptDestination::rowId(), pdf, printer});
     });
 }
 

@@ -27,7 +27,7 @@ TEST_F(CounterSettingsTest, SavingWhatWasReadChangesNoTextAndCreatesNoTextRow) {
     const CounterSettings s = CounterSettings::read(db());
     EXPECT_TRUE(s.texts[8].isNull());  // missing row
     EXPECT_TRUE(s.length.isNull());
-    CounterSettings::save(db(), s.texts, s.width.toLongLong(), 120);
+    CounterSettings::save(db(), s.texts, s.width.toLongLong(), 120, s.destination);
     EXPECT_EQ(text(u"问候语"_qs), u"欢迎光临  "_qs);
     EXPECT_EQ(rows(), before + 1);  // only "打印长度" was created
     EXPECT_EQ(db().scalar(u"SELECT SYSVAL FROM XSPOS_Sysxx WHERE SYSID = '打印长度'"_qs).toInt(), 120);
@@ -36,7 +36,7 @@ TEST_F(CounterSettingsTest, SavingWhatWasReadChangesNoTextAndCreatesNoTextRow) {
 TEST_F(CounterSettingsTest, ABlankTextIsStoredAsASpaceAndAZeroWidthFallsBackTo100) {
     QStringList texts = CounterSettings::read(db()).texts;
     texts[1] = QString();
-    CounterSettings::save(db(), texts, 0, 80);
+    CounterSettings::save(db(), texts, 0, 80, {});
     EXPECT_EQ(text(u"分店名称"_qs), u" "_qs);
     PosSettingsRows rows;
     rows.load(db());

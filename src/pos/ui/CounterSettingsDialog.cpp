@@ -1,11 +1,13 @@
 #include "pos/ui/CounterSettingsDialog.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "output/ui/InstalledPrinters.h"
 #include "pos/CounterSettings.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Database.h"
@@ -36,6 +38,22 @@ CounterSettingsDialog::CounterSettingsDialog(Database& db, QWidget* parent) : QD
     length_ = number(u"Text9"_qs, stored.length);
     form->addRow(tr("宽度(毫米)："), width_);
     form->addRow(tr("长度(毫米)："), length_);
+    printer_ = new QComboBox(this);
+    printer_->setObjectName(u"CboPrinter"_qs);
+    QStringList names = ListInstalledPrinters().names;
+    // A printer chosen on another PC, or since removed, stays chosen rather than being lost.
+    const QString storedName = stored.destination.printerName;
+    if (!storedName.isEmpty() && !names.contains(storedName)) names << storedName;
+    printer_->addItem(tr("默认打印机"), QVariant::fromValue(ReceiptDestination{}));
+    for (const QString& name : names)
+        printer_->addItem(name, QVariant::fromValue(ReceiptDestination{false, name}));
+    printer_->addItem(tr("PDF 文件夹"), QVariant::fromValue(ReceiptDestination{true, {}}));
+    for (int i = 0; i < printer_->count(); ++i) {
+        const auto d = printer_->itemData(i).value<ReceiptDestination>();
+        if (d.pdfFolder == stored.destination.pdfFolder && (d.pdfFolder || d.printerName == storedName))
+            printer_->setCurrentIndex(i);
+    }
+    form->addRow(tr("小票打印机："), printer_);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(tr("设置(&S)"), this);
     ok->setObjectName(u"Command1"_qs);
@@ -52,7 +70,8 @@ void CounterSettingsDialog::save() {
     QStringList texts;
     for (QLineEdit* e : texts_) texts << e->text();
     try {
-        CounterSettings::save(db_, texts, width_->text().toLongLong(), length_->text().toLongLong());
+        CounterSettings::save(db_, texts, width_->text().toLongLong(), length_->text().toLongLong(),
+                              printer_->currentData().value<ReceiptDestination>());
     } catch (const DbError& e) {
         // Nothing was saved; the boxes keep what was typed.
         ShowMessage(this, NoticeIcon::Critical, e.fullText());

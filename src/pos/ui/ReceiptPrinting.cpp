@@ -1,7 +1,6 @@
 #include "pos/ui/ReceiptPrinting.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -9,16 +8,14 @@
 
 #include "pos/ReceiptLayout.h"
 #include "pos/ReceiptPainter.h"
-#include "store/FileWriter.h"
 
 namespace jinlv {
 
-Outcome PrintReceipt(const ReceiptLayout& layout, const QString& pdfFallback) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        (void)FileWriter::makeFolder(QFileInfo(pdfFallback).absolutePath());  // told by the write below
-        return WriteReceiptPdf(layout, pdfFallback);
-    }
+Outcome PrintReceipt(const ReceiptLayout& layout, const QString& printerName) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    if (info.isNull())
+        return Outcome::refused(QCoreApplication::translate("jinlv::ReceiptPrinting", "打印机不能打印：") +
+                                printerName);
     // The printer's own paper setting is left alone: this job alone uses the receipt's size.
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QSizeF(layout.widthMm, layout.lengthMm), QPageSize::Millimeter));

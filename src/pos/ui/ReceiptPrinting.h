@@ -8,8 +8,8 @@ namespace jinlv {
 
 struct ReceiptLayout;
 
-// Prints a receipt on the default printer at the receipt's paper size; without an installed printer the
-// receipt is written as a PDF to `pdfFallback`.
-Outcome PrintReceipt(const ReceiptLayout& layout, const QString& pdfFallback);
+// Prints a receipt on the printer named at the receipt's paper size; a printer that cannot print is refused
+// naming it.
+Outcome PrintReceipt(const ReceiptLayout& layout, const QString& printerName);
 
 }  // namespace jinlv

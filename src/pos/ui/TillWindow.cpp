@@ -18,7 +18,10 @@
 #include <QVBoxLayout>
 
 #include "masterdata/ui/GoodsCatalogueDialog.h"
+#include "output/ui/InstalledPrinters.h"
 #include "pos/ReceiptCompletion.h"
+#include "pos/ReceiptDestination.h"
+#include "pos/ReceiptPainter.h"
 #include "pos/ui/CounterSettingsDialog.h"
 #include "pos/ui/PaymentDisplay.h"
 #include "pos/ui/ReceiptPrinting.h"
@@ -26,6 +29,7 @@
 #include "shell/ui/MessageBoxes.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
+#include "store/FileWriter.h"
 #include "store/Numbering.h"
 #include "store/Session.h"
 
@@ -233,6 +237,8 @@ void TillWindow::buildWidgets() {
     state->addWidget(label(this, u"Label_Yen"_qs, tr("￥"), 40), 0, 8, 4, 1);
     net_ = label(this, u"Label_ZJJE"_qs, {}, 48);
     state->addWidget(net_, 0, 9, 4, 1);
+    status_ = label(this, u"StatusLine"_qs, {}, 12);
+    outer->addWidget(status_);
 }
 
 void TillWindow::tick() {
@@ -535,8 +541,20 @@ void TillWindow::complete() {
 }
 
 void TillWindow::printReceipt(const QString& number) {
-    const Outcome o = printer(lastLayout_, QDir(receiptFolder).filePath(number + u".pdf"_qs));
+    const InstalledPrinters installed = ListInstalledPrinters();
+    const QString printerName =
+        ReceiptDestination::from(session_.posSettingsRows).printerOn(installed.names, installed.defaultName);
+    if (!printerName.isEmpty()) {
+        const Outcome o = printer(lastLayout_, printerName);
+        if (!o) ShowMessage(this, o.icon(), o.text());
+        status_->setText(o ? tr("小票已打印：%1").arg(printerName) : o.text());
+        return;
+    }
+    const QString pdf = QDir(receiptFolder).filePath(number + u".pdf"_qs);
+    (void)FileWriter::makeFolder(receiptFolder);  // told by the write below
+    const Outcome o = WriteReceiptPdf(lastLayout_, pdf);
     if (!o) ShowMessage(this, o.icon(), o.text());
+    status_->setText(o ? tr("小票已保存到：%1").arg(QDir::toNativeSeparators(pdf)) : o.text());
 }
 
 void TillWindow::vipCard() {

@@ -31,10 +31,11 @@ public:
     explicit TillWindow(Session& session, QWidget* parent = nullptr);
 
     const PosReceipt& receipt() const { return receipt_; }
-    // Where receipts go when no printer is installed: a PDF per receipt in this folder.
+    // Where receipts go when the counter settings say "PDF 文件夹", or no printer is installed: a PDF per
+    // receipt in this folder, told in the status line.
     QString receiptFolder;
-    // How a completed receipt is printed (the default printer, or a PDF when none is installed).
-    std::function<Outcome(const ReceiptLayout&, const QString& pdfPath)> printer;
+    // How a completed receipt is printed on the printer named (the counter settings' printer).
+    std::function<Outcome(const ReceiptLayout&, const QString& printerName)> printer;
     // The last receipt completed, as laid out for printing (empty texts before the first).
     const ReceiptLayout& lastReceipt() const { return lastLayout_; }
 
@@ -102,6 +103,7 @@ private:
     QLabel* change_ = nullptr;
     QLabel* date_ = nullptr;
     QLabel* clock_ = nullptr;
+    QLabel* status_ = nullptr;  // what became of the last receipt
     QTimer* timer_ = nullptr;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include "TestDatabase.h"
+#include "output/ui/InstalledPrinters.h"
 #include "pos/ReceiptPainter.h"
 #include "pos/ui/CounterSettingsDialog.h"
 #include "pos/ui/PaymentDisplay.h"
@@ -20,6 +23,7 @@
 #include "store/Database.h"
 #include "store/Numbering.h"
 #include "store/Session.h"
+#include "ui/PrintDialogAnswers.h"
 #include "ui/ScreenFixture.h"
 
 namespace jinlv {
@@ -62,14 +66,15 @@ protected:
 };
 
 TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) {
+    // No printer is installed: the receipt goes to a PDF in the receipts folder.
+    const ScopedPrinterList none({});
     TillWindow till(session());
     QTemporaryDir receipts;
-    QString printedTo;
-    till.printer = [&](const ReceiptLayout& layout, const QString& path) {
-        printedTo = path;
-        return WriteReceiptPdf(layout, path);
+    till.printer = [](const ReceiptLayout&, const QString& printerName) {
+        ADD_FAILURE() << "printed on " << printerName.toStdString();
+        return Outcome::done();
     };
-    till.receiptFolder = receipts.path();
+    till.receiptFolder = receipts.filePath(u"小票"_qs);
     show(till);
     auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
     auto* colour = child<QLineEdit>(&till, u"Text2"_qs);
@@ -130,8 +135,10 @@ TEST_F(TillWindowTest, AWholeSaleTypedFromTheKeyboardIsPaidCompletedAndPrinted) 
     EXPECT_DOUBLE_EQ(h->number(u"JSHJ"_qs), 450);
     EXPECT_EQ(h->trimmed(u"GZBH"_qs), u"007"_qs);
     EXPECT_EQ(db().scalar(u"SELECT SUM(SL) FROM Xs_xsdmx"_qs).toDouble(), 5);
-    EXPECT_TRUE(QFile::exists(printedTo));
-    EXPECT_TRUE(printedTo.endsWith(preview + u".pdf"_qs));
+    const QString printedTo = QDir(till.receiptFolder).filePath(preview + u".pdf"_qs);
+    EXPECT_TRUE(test::IsPdfFile(printedTo));
+    EXPECT_EQ(child<QLabel>(&till, u"StatusLine"_qs)->text(),
+              u"小票已保存到："_qs + QDir::toNativeSeparators(printedTo));
     EXPECT_EQ(child<QTableWidget>(&till, u"MSFlexGrid1"_qs)->rowCount(), 0);
     EXPECT_NE(child<QLabel>(&till, u"Label_Xsdh"_qs)->text(), preview);
     EXPECT_EQ(till.lastReceipt().barcodeText, preview);
@@ -216,6 +223,60 @@ TEST_F(TillWindowTest, SettingsChangedInTheF2DialogShowFromTheTillsNextOpening) 
     EXPECT_FALSE(printed.contains(u"欢迎光临"_qs));
     EXPECT_EQ(again.lastReceipt().widthMm, 80);
     EXPECT_EQ(count(u"SELECT COUNT(*) FROM Xs_xsd"_qs), 2);
+}
+
+// The printer chosen in the counter settings (F2) takes the receipts from the till's next opening: a printer
+// by name, the default printer, or the PDF folder, which the status line names.
+TEST_F(TillWindowTest, ReceiptsGoWhereTheCounterSettingsSay) {
+    const ScopedPrinterList installed({{u"前台"_qs, u"小票机"_qs}, u"前台"_qs});
+    QTemporaryDir receipts;
+    struct Case {
+        QString chosen;
+        QString printedOn;  // empty: a PDF in the receipts folder
+    } cases[] = {{u"小票机"_qs, u"小票机"_qs}, {u"PDF 文件夹"_qs, QString()}, {u"默认打印机"_qs, u"前台"_qs}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.toStdString());
+        {
+            TillWindow till(session());
+            show(till);
+            modals.expect<CounterSettingsDialog>([&](CounterSettingsDialog* d) {
+                auto* printer = child<QComboBox>(d, u"CboPrinter"_qs);
+                ASSERT_GE(printer->findText(c.chosen), 0);
+                printer->setCurrentIndex(printer->findText(c.chosen));
+                click(d, u"Command1"_qs);
+            });
+            modals.expect<TillKeyHelp>([](TillKeyHelp* help) { help->reject(); });
+            QTest::keyClick(child<QLineEdit>(&till, u"Text_Sr"_qs), Qt::Key_F2);
+            ASSERT_EQ(modals.pending(), 0);
+        }
+        TillWindow till(session());
+        till.receiptFolder = receipts.path();
+        QStringList printedOn;
+        till.printer = [&](const ReceiptLayout&, const QString& name) {
+            printedOn << name;
+            return Outcome::done();
+        };
+        show(till);
+        const QString number = child<QLabel>(&till, u"Label_Xsdh"_qs)->text();
+        auto* input = child<QLineEdit>(&till, u"Text_Sr"_qs);
+        child<QCheckBox>(&till, u"ChkYS"_qs)->setChecked(false);
+        type(input, u"T01"_qs);
+        type(child<QLineEdit>(&till, u"Text3"_qs), u"M"_qs);
+        modals.expect<PaymentDisplay>([](PaymentDisplay* d) { QTest::keyClick(d, Qt::Key_Return); });
+        type(input, u"99"_qs, Qt::Key_Plus, Qt::KeypadModifier);
+        ASSERT_EQ(modals.pending(), 0);
+        const QString pdf = QDir(receipts.path()).filePath(number + u".pdf"_qs);
+        const QString status = child<QLabel>(&till, u"StatusLine"_qs)->text();
+        if (c.printedOn.isEmpty()) {
+            EXPECT_TRUE(printedOn.isEmpty());
+            EXPECT_TRUE(test::IsPdfFile(pdf));
+            EXPECT_EQ(status, u"小票已保存到："_qs + QDir::toNativeSeparators(pdf));
+        } else {
+            EXPECT_EQ(printedOn, QStringList{c.printedOn});
+            EXPECT_FALSE(QFile::exists(pdf));
+            EXPECT_EQ(status, u"小票已打印："_qs + c.printedOn);
+        }
+    }
 }
 
 }  // namespace
