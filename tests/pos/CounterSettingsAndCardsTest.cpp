@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "pos/CounterSettings.h"
+#include "pos/ReceiptDestination.h"
 #include "pos/ReceiptLayout.h"
 #include "pos/VipCards.h"
 #include "store/Database.h"
@@ -43,6 +44,47 @@ TEST_F(CounterSettingsTest, ABlankTextIsStoredAsASpaceAndAZeroWidthFallsBackTo10
     const ReceiptSettings r = ReceiptSettings::from(rows);
     EXPECT_EQ(r.widthMm, 100);
     EXPECT_EQ(r.lengthMm, 80);
+}
+
+// The receipt printer is stored in one row, created only when it is not the default, and read back the same
+// way by the dialog and by the till; saving the default again keeps the row, blank.
+TEST_F(CounterSettingsTest, TheReceiptDestinationIsStoredAndReadBack) {
+    const QStringList texts = CounterSettings::read(db()).texts;
+    const int before = rows();
+    CounterSettings::save(db(), texts, 80, 120, {});
+    EXPECT_EQ(rows(), before);
+    const ReceiptDestination choices[] = {{false, u"小票机 2"_qs}, {true, {}}, {}};
+    for (const ReceiptDestination& chosen : choices) {
+        SCOPED_TRACE(chosen.printerName.toStdString() + (chosen.pdfFolder ? " pdf" : ""));
+        CounterSettings::save(db(), texts, 80, 120, chosen);
+        EXPECT_EQ(CounterSettings::read(db()).destination, chosen);
+        PosSettingsRows settings;
+        settings.load(db());
+        EXPECT_EQ(ReceiptDestination::from(settings), chosen);
+        EXPECT_EQ(rows(), before + 1);
+    }
+}
+
+// The printer a receipt goes to on this PC.
+TEST(ReceiptDestination, APrinterNamedElsewhereFallsBackToThisPcsDefault) {
+    const QStringList here = {u"前台"_qs, u"小票机"_qs};
+    struct Case {
+        ReceiptDestination destination;
+        QStringList installed;
+        QString defaultPrinter;
+        QString printer;
+    } cases[] = {
+        {{false, u"小票机"_qs}, here, u"前台"_qs, u"小票机"_qs},
+        {{false, u"别的电脑的打印机"_qs}, here, u"前台"_qs, u"前台"_qs},
+        {{false, {}}, here, u"前台"_qs, u"前台"_qs},
+        {{false, {}}, here, QString(), u"前台"_qs},
+        {{true, u"小票机"_qs}, here, u"前台"_qs, QString()},
+        {{false, u"小票机"_qs}, {}, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination.printerName.toStdString() + " of " + c.installed.join(u',').toStdString());
+        EXPECT_EQ(c.destination.printerOn(c.installed, c.defaultPrinter), c.printer);
+    }
 }
 
 TEST_F(CounterSettingsTest, VipCardsAreCheckedAddedChangedAndRemoved) {

@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
+#include "FileChecks.h"
 #include "docframe/SizeMatrixColumns.h"
 #include "docframe/ui/SizeMatrixGrid.h"
 #include "documents/ui/DocumentListToolBar.h"
 #include "documents/ui/TradeDocumentScreen.h"
 #include "masterdata/ui/CustomerPicker.h"
+#include "output/ui/InstalledPrinters.h"
 #include "posting/ApprovalService.h"
 #include "settings/ui/DocumentParametersDialog.h"
 #include "settings/ui/GridColumnsDialog.h"
 #include "store/SizeGroupTables.h"
+#include "ui/PrintDialogAnswers.h"
 #include "ui/ScreenFixture.h"
 
 namespace jinlv {
@@ -124,6 +130,41 @@ TEST_F(TradeDocumentScreenTest, ASaleIsTypedSavedEditedApprovedAndUnapproved) {
 
 // The number is the counter's only once the sale is stored: a refused save takes none; a delete takes the
 // sale with its lines.
+// With no printer installed, "打印" on a saved sale still prints it: to a PDF file through the sale's
+// template, or in the preview.
+TEST_F(TradeDocumentScreenTest, PrintingASaleWithoutAPrinterWritesItsPdfOrPreviewsIt) {
+    const ScopedPrinterList none({});
+    open(DocumentKind::Sale);
+    screen->bar()->press(B::Add);
+    typeRow(0, {{u"S"_qs, u"2"_qs}, {u"M"_qs, u"3"_qs}});
+    control<CustomerPicker>(screen, u"UC_KH1"_qs)->setUCKH(u"001"_qs);
+    screen->bar()->press(B::Add);
+    ASSERT_EQ(screen->navigator().mode(), B::Mode::Browsing) << messages().join(u"|"_qs).toStdString();
+    const QString number = text(u"SELECT XSDH FROM Xs_xsd"_qs).trimmed();
+    modals.clearTold();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"sale.pdf"_qs);
+    test::ExpectPrintToPdf(modals, pdf);
+    screen->bar()->press(B::Print);
+    ASSERT_TRUE(modals.verify());
+    EXPECT_EQ(messages(), QStringList{u"已保存到："_qs + QDir::toNativeSeparators(pdf)});
+    EXPECT_TRUE(test::IsPdfFile(pdf));
+    const QString printed = test::PdfText(pdf);
+    for (const QString& shown : {number, u"A100"_qs})
+        EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
+
+    bool previewed = false;
+    test::ExpectPrintPreview(modals);
+    modals.expect<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
+        previewed = true;
+        d->reject();
+    });
+    screen->bar()->press(B::Print);
+    ASSERT_TRUE(modals.verify());
+    EXPECT_TRUE(previewed);
+}
+
 TEST_F(TradeDocumentScreenTest, ARefusedSaveTakesNoNumberAndADeleteTakesTheLines) {
     open(DocumentKind::Sale);
     screen->bar()->press(B::Add);
