@@ -1,7 +1,6 @@
 #include "output/ui/TemplatePrinting.h"
 
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "output/TemplatePath.h"
@@ -9,6 +8,7 @@
 #include "output/TemplateRenderer.h"
 #include "output/ui/PrintJob.h"
 #include "output/ui/PrintOptionsDialog.h"
+#include "output/ui/TemplatePreviewDialog.h"
 #include "store/Session.h"
 
 namespace jinlv {
@@ -48,18 +48,6 @@ void OutputTemplate(QWidget* parent, Session& session, const QString& templatePa
     if (!html) return;
     QPrinter own(QPrinter::HighResolution);
     QPrinter& printer = given ? *given : own;
-    auto preview = [&] {
-        QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QObject::tr("打印预览"));
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&](QPrinter* p) { PrintTemplateHtml(*html, *p); });
-        dialog.setWindowState(Qt::WindowMaximized);
-        dialog.exec();
-    };
-    if (destination == TemplateDestination::Preview) {
-        preview();
-        return;
-    }
     PrintJob job;
     job.name = QFileInfo(templatePath).completeBaseName();
     if (!selection.keyValue.isEmpty()) job.name += u' ' + selection.keyValue.trimmed();
@@ -68,8 +56,24 @@ void OutputTemplate(QWidget* parent, Session& session, const QString& templatePa
         return true;
     };
     job.writePdf = [&](const QString& pdf) { return WriteTemplatePdf(*html, pdf); };
-    job.preview = preview;
-    RunPrintJob(parent, job, &printer);
+    // The preview's own "打印" asks again where to, without offering the preview it comes from.
+    auto preview = [&] {
+        TemplatePreviewDialog dialog(
+            &printer, [&](QPrinter* p) { PrintTemplateHtml(*html, *p); }, parent);
+        bool printAsked = false;
+        QObject::connect(&dialog, &TemplatePreviewDialog::printRequested, &dialog,
+                         [&] { printAsked = true; });
+        dialog.setWindowState(Qt::WindowMaximized);
+        dialog.exec();
+        if (printAsked) RunPrintJob(parent, job, &printer);
+    };
+    if (destination == TemplateDestination::Preview) {
+        preview();
+        return;
+    }
+    PrintJob withPreview = job;
+    withPreview.preview = preview;
+    RunPrintJob(parent, withPreview, &printer);
 }
 
 }  // namespace jinlv

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -15,6 +14,7 @@
 #include "documents/ui/TradeDocumentScreen.h"
 #include "masterdata/ui/CustomerPicker.h"
 #include "output/ui/InstalledPrinters.h"
+#include "output/ui/TemplatePreviewDialog.h"
 #include "posting/ApprovalService.h"
 #include "settings/ui/DocumentParametersDialog.h"
 #include "settings/ui/GridColumnsDialog.h"
@@ -154,15 +154,15 @@ TEST_F(TradeDocumentScreenTest, PrintingASaleWithoutAPrinterWritesItsPdfOrPrevie
     for (const QString& shown : {number, u"A100"_qs})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 
-    bool previewed = false;
+    int previewPages = 0;
     test::ExpectPrintPreview(modals);
-    modals.expect<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
-        previewed = true;
-        d->reject();
+    modals.expect<TemplatePreviewDialog>([&](TemplatePreviewDialog* d) {
+        previewPages = d->pageCount();
+        control<QAction>(d, u"Exit"_qs)->trigger();
     });
     screen->bar()->press(B::Print);
     ASSERT_TRUE(modals.verify());
-    EXPECT_TRUE(previewed);
+    EXPECT_EQ(previewPages, 1);
 }
 
 TEST_F(TradeDocumentScreenTest, ARefusedSaveTakesNoNumberAndADeleteTakesTheLines) {

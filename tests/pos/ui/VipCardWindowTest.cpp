@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,6 +13,7 @@
 #include "FileChecks.h"
 #include "TestDatabase.h"
 #include "output/ui/InstalledPrinters.h"
+#include "output/ui/TemplatePreviewDialog.h"
 #include "pos/ui/VipCardWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/Database.h"
@@ -124,21 +125,25 @@ TEST_F(VipCardWindowTest, PrintsTheShownCardAndNoOther) {
         EXPECT_FALSE(text.contains(other)) << other.toStdString();
 }
 
-// "预览" in the print dialog shows the card in the preview window.
-TEST_F(VipCardWindowTest, ThePrintDialogLeadsToThePreview) {
+// "预览" in the print dialog shows the card in the preview window, whose own "打印" asks again where to.
+TEST_F(VipCardWindowTest, ThePrintDialogLeadsToThePreviewAndBack) {
     const ScopedPrinterList none({});
     VipCardWindow w(session());
     w.selectRow(1);
-    bool previewed = false;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"card.pdf"_qs);
+    int pages = 0;
     test::ExpectPrintPreview(modals);
-    modals.expect<QPrintPreviewDialog>([&](QPrintPreviewDialog* d) {
-        previewed = true;
-        d->reject();
+    modals.expect<TemplatePreviewDialog>([&](TemplatePreviewDialog* d) {
+        pages = d->pageCount();
+        control<QAction>(d, u"Prt"_qs)->trigger();
     });
+    test::ExpectPrintToPdf(modals, pdf, false);
     QTest::mouseClick(button(&w, 8), Qt::LeftButton);
     ASSERT_TRUE(modals.verify());
-    EXPECT_TRUE(previewed);
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(u" | "_qs).toStdString();
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(test::IsPdfFile(pdf));
+    EXPECT_TRUE(test::PdfText(pdf).contains(u"B2"_qs));
 }
 
 }  // namespace
