@@ -4,19 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "FileChecks.h"
 #include "TestDatabase.h"
 #include "docframe/ui/DateField.h"
 #include "docframe/ui/RecordQueryList.h"
+#include "output/ui/InstalledPrinters.h"
 #include "output/ui/ReportOutputBar.h"
 #include "reports/ReportRunner.h"
 #include "reports/ui/ReportBanner.h"
@@ -28,6 +33,7 @@
 #include "shell/ui/ScreenRegistry.h"
 #include "shops/ReportShop.h"
 #include "store/Session.h"
+#include "ui/PrintDialogAnswers.h"
 #include "ui/ScreenFixture.h"
 
 namespace jinlv {
@@ -146,6 +152,42 @@ TEST_F(ReportScreensTest, ReportWindowShowsTheReportAndFindRebuildsItInPlace) {
     const int rows = window.table().rowCount();
     window.find();
     EXPECT_EQ(window.table().rowCount(), rows);
+}
+
+// A report window on a PC without a printer prints its pages to a PDF file and exports them as PDF: both hold
+// the report's heading and its total row.
+TEST_F(ReportScreensTest, ReportWindowPrintsAndExportsItsPagesAsPdf) {
+    const ScopedPrinterList none({});
+    ReportWindow window(session(), Kind::Sales);
+    window.setProperty("reportRequest",
+                       QVariant::fromValue(DefaultReportRequest(u"销售日报表"_qs, session().context)));
+    window.loadScreen();
+    ReportOutputBar* bar = window.outputBar();
+    QTemporaryDir dir;
+    const QString printed = dir.filePath(u"printed.pdf"_qs);
+    test::ExpectPrintToPdf(modals, printed);
+    bar->action(u"Prt"_qs)->trigger();
+    ASSERT_TRUE(modals.verify());
+    EXPECT_EQ(messages(), QStringList{u"已保存到："_qs + QDir::toNativeSeparators(printed)});
+
+    QStringList opened;
+    bar->openExportedFile = [&](const QString& path) {
+        opened << path;
+        return true;
+    };
+    bar->chooseExportFile = [&](QWidget*, const QString&, const QString& filter) {
+        EXPECT_TRUE(filter.contains(u"*.pdf"_qs)) << filter.toStdString();
+        return dir.filePath(u"exported"_qs);
+    };
+    bar->action(u"PPdf"_qs)->trigger();
+    EXPECT_EQ(opened, QStringList{dir.filePath(u"exported.pdf"_qs)});
+    for (const QString& pdf : {printed, dir.filePath(u"exported.pdf"_qs)}) {
+        SCOPED_TRACE(pdf.toStdString());
+        EXPECT_TRUE(test::IsPdfFile(pdf));
+        const QString text = test::PdfText(pdf);
+        EXPECT_TRUE(text.contains(u"销售日报表"_qs)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"合计"_qs)) << text.toStdString();
+    }
 }
 
 TEST_F(ReportScreensTest, SizeChartShowsTheSizesOfTheCurrentRow) {
