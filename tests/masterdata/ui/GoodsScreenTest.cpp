@@ -7,16 +7,21 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 
+#include "FileChecks.h"
 #include "masterdata/ui/ColourScreen.h"
 #include "masterdata/ui/GoodsScreen.h"
 #include "masterdata/ui/LookupCombo.h"
 #include "masterdata/ui/PicturePanel.h"
 #include "masterdata/ui/PictureViewer.h"
 #include "masterdata/ui/SizeListScreen.h"
+#include "output/ui/InstalledPrinters.h"
 #include "output/ui/PrintOptionsDialog.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "store/Numbering.h"
+#include "ui/PrintDialogAnswers.h"
 #include "ui/ScreenFixture.h"
 
 namespace jinlv {
@@ -234,6 +239,26 @@ TEST_F(GoodsScreenTest, PrintingWithTheOptionsBoardOffersTheGoodsTemplates) {
     screen->bar()->press(B::Print);
     EXPECT_EQ(offered, count(u"SELECT count(*) FROM SysFzDjPrint WHERE QZ = 'SP'"_qs));
     EXPECT_GT(offered, 0);
+}
+
+// The template chosen on the options board and "打印" go on to the print dialog: with no printer installed
+// the goods record becomes a PDF file.
+TEST_F(GoodsScreenTest, ATemplateChosenOnTheOptionsBoardPrintsToAPdfFile) {
+    const ScopedPrinterList none({});
+    session().context.ShowPrintOptions = true;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"goods.pdf"_qs);
+    modals.expect<PrintOptionsDialog>([](PrintOptionsDialog* d) {
+        control<QRadioButton>(d, u"Option1"_qs)->setChecked(true);
+        control<QPushButton>(d, u"Command1"_qs)->click();
+    });
+    test::ExpectPrintToPdf(modals, pdf);
+    screen->bar()->press(B::Print);
+    ASSERT_TRUE(modals.verify());
+    EXPECT_TRUE(test::IsPdfFile(pdf));
+    const QString text = test::PdfText(pdf);
+    EXPECT_TRUE(text.contains(u"A100"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"旧款"_qs)) << text.toStdString();
 }
 
 class SizeAndColourTest : public test::ScreenTest {};
