@@ -119,5 +119,27 @@ TEST_F(PrintDialogTest, AJobGoesToTheFileOrThePreviewAndSaysWhatBecameOfIt) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// A printer that cannot start (here one the print system does not know) is named in the refusal; nothing is
+// written anywhere.
+TEST_F(PrintDialogTest, APrinterThatCannotStartIsNamed) {
+    const ScopedPrinterList gone({{u"已拆除的打印机"_qs}, u"已拆除的打印机"_qs});
+    int written = 0;
+    PrintJob job;
+    job.name = u"销售单"_qs;
+    job.print = [](QPrinter&) { return false; };
+    job.writePdf = [&](const QString&) {
+        ++written;
+        return Outcome::done();
+    };
+    modals.expect<PrintDialog>([](PrintDialog* d) {
+        EXPECT_EQ(d->printerName(), u"已拆除的打印机"_qs);
+        control<QPushButton>(d, u"CmdOK"_qs)->click();
+    });
+    RunPrintJob(nullptr, job);
+    ASSERT_TRUE(modals.verify());
+    EXPECT_EQ(messages(), QStringList{u"打印机无法开始打印：已拆除的打印机"_qs});
+    EXPECT_EQ(written, 0);
+}
+
 }  // namespace
 }  // namespace jinlv
