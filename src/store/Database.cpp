@@ -176,11 +176,7 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
         if (mode == OpenMode::Create && ours)
             throw DbError(DbError::Kind::AlreadyExists, u"数据库已存在，不会覆盖：%1"_qs.arg(d->location_));
         // The delivered tables go only into a database that holds none: never among another program's tables.
-        if (mode == OpenMode::Create &&
-            d->scalar(u"SELECT count(*) FROM information_schema.tables "
-                      "WHERE table_schema NOT IN ('pg_catalog', 'information_schema') "
-                      "AND table_schema NOT LIKE 'pg\\_%' ESCAPE '\\'"_qs)
-                    .toInt() > 0)
+        if (mode == OpenMode::Create && !d->holdsNoTable())
             throw DbError(DbError::Kind::AlreadyExists,
                           u"数据库中已有其他数据表，不会在其中建立帐套：%1"_qs.arg(d->location_));
         return d;
@@ -188,6 +184,16 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
     throw DbError(
         DbError::Kind::BadUrl,
         u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头）"_qs.arg(UrlWithoutPassword(url)));
+}
+
+bool Database::holdsNoTable() const {
+    if (engine() == Engine::Sqlite)
+        return scalar(u"SELECT count(*) FROM sqlite_master WHERE type = 'table'"_qs).toInt() == 0;
+    return scalar(
+               u"SELECT count(*) FROM information_schema.tables "
+               "WHERE table_schema NOT IN ('pg_catalog', 'information_schema') "
+               "AND table_schema NOT LIKE 'pg\\_%' ESCAPE '\\'"_qs)
+               .toInt() == 0;
 }
 
 QSqlQuery& Database::prepared(const QString& sql) const {

@@ -48,6 +48,8 @@ public:
     static QStringList splitScript(const QString& script);
 
     bool tableExists(const QString& name) const;
+    // True when the database holds no table at all (a server database made for the program, still empty).
+    bool holdsNoTable() const;
     QStringList columnsOf(const QString& table) const;
 
     // Runs fn as one write unit of work; commits when fn returns, rolls back when it throws.

@@ -163,6 +163,11 @@ void RemoveStagingLeftovers(const StartOptions& options) {
     }
 }
 
+bool IsEmptyServerDatabase(const QString& url) {
+    if (!SqlitePathOf(url).isEmpty()) return false;
+    return Database::open(url, Database::OpenMode::Any)->holdsNoTable();
+}
+
 bool MayCreateWithoutAsking(const StartOptions& options) {
     if (options.locationGiven) return false;
     const QDir dir(options.dataDir);

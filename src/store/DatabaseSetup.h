@@ -34,6 +34,10 @@ void RemoveStagingLeftovers(const StartOptions& options);
 // anything but the program's own help and report folders.
 bool MayCreateWithoutAsking(const StartOptions& options);
 
+// A server database that holds no table at all: one the delivered tables may be created in (after asking).
+// Throws a DbError when the server cannot be reached; false for a file address.
+bool IsEmptyServerDatabase(const QString& url);
+
 // The database file of a sqlite: address (empty for a server).
 QString SqlitePathOf(const QString& url);
 

@@ -1,6 +1,7 @@
 #include "store/StartOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -8,7 +9,12 @@ namespace jinlv {
 
 QString DefaultDataDir() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dir.isEmpty()) dir = QDir::homePath() + u"/.jinlv"_qs;
+    if (dir.isEmpty()) return QDir::homePath() + u"/.jinlv"_qs;
+    // The folder stays named for the program alone, as it was before the settings had an organisation name.
+    const QString organisation = QCoreApplication::organizationName();
+    const QString program = u'/' + QCoreApplication::applicationName();
+    if (!organisation.isEmpty() && dir.endsWith(u'/' + organisation + program))
+        dir = dir.chopped(organisation.size() + program.size() + 1) + program;
     return dir;
 }
 
