@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(u"jinlv"_qs);  // the settings: ~/.config/jinlv/jinlv.conf
     QApplication::setApplicationName(u"jinlv"_qs);
     QApplication::setApplicationDisplayName(u"锦履"_qs);
     QApplication::setApplicationVersion(QStringLiteral(JINLV_VERSION));

@@ -14,6 +14,7 @@
 #include "settings/ui/DocumentParametersDialog.h"
 #include "settings/ui/GridColumnsDialog.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/WindowMemory.h"
 #include "store/CommonRoutines.h"
 #include "store/Database.h"
 #include "store/Twips.h"
@@ -67,6 +68,7 @@ SizeMatrixGrid::SizeMatrixGrid(QWidget* parent)
     connect(list_, &QComboBox::activated, this, &SizeMatrixGrid::listChosen);
     connect(&matrix_, &SizeMatrix::totalsChanged, this, &SizeMatrixGrid::JSHJ);
     applyLayout();
+    RememberColumnWidths(view_);
 }
 
 SizeMatrixGrid::~SizeMatrixGrid() = default;
@@ -93,6 +95,7 @@ void SizeMatrixGrid::applyLayout() {
         if (twips > 0) view_->setColumnWidth(c, std::max(1, twips / kTwipsPerPixel));
     }
     model_->headerChanged();
+    RestoreColumnWidths(view_);
 }
 
 void SizeMatrixGrid::setGridEdit(bool on) {

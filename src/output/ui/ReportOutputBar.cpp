@@ -2,12 +2,11 @@
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QToolBar>
 #include <QUrl>
@@ -21,6 +20,7 @@
 #include "output/ui/ReportTableModel.h"
 #include "output/ui/TableSettingsDialog.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/WindowMemory.h"
 #include "store/Session.h"
 
 namespace jinlv {
@@ -67,6 +67,11 @@ QAction* ReportOutputBar::action(const QString& key) const {
 
 void ReportOutputBar::setGridPage(ReportTable* table, QTableView* view, ReportTableModel* model) {
     table_ = table;
+    // The operator's column widths of the last time come back over the template's, once.
+    if (view && view != view_)
+        RememberColumnWidths(view);
+    else if (view)
+        RestoreColumnWidths(view);
     view_ = view;
     model_ = model;
     if (table_) {
@@ -182,8 +187,7 @@ void ReportOutputBar::exportPdf() {
 void ReportOutputBar::exportTo(const QString& suffix, const QString& filter,
                                const std::function<ExportResult(const QString& path)>& write) {
     if (!table_) return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    const QString folder = LastExportFolder();
     const QString base = settings_.title.trimmed().isEmpty() ? tr("报表") : settings_.title.trimmed();
     QString path = chooseExportFile(this, folder + u'/' + base + suffix, filter);
     if (path.isEmpty()) return;
@@ -193,6 +197,7 @@ void ReportOutputBar::exportTo(const QString& suffix, const QString& filter,
         ShowMessage(this, NoticeIcon::Warning, tr("导出失败：%1").arg(result.error));
         return;
     }
+    RememberExportFolder(QFileInfo(path).absolutePath());
     if (!openExportedFile(path))
         ShowMessage(this, NoticeIcon::Information, tr("已导出到 %1，但没有找到能打开它的程序。").arg(path));
 }

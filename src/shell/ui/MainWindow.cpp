@@ -20,6 +20,7 @@
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/UiResources.h"
 #include "shell/ui/WindowArea.h"
+#include "shell/ui/WindowMemory.h"
 #include "store/Database.h"
 #include "store/PeriodTiming.h"
 #include "store/Session.h"
@@ -151,11 +152,21 @@ void MainWindow::changeOperator() {
 }
 
 void MainWindow::askToQuit() {
-    if (AskYesNo(this, tr("确实要退出系统吗?"))) exitHandler_();
+    if (!AskYesNo(this, tr("确实要退出系统吗?"))) return;
+    SaveWindowLayout(this);
+    exitHandler_();
+}
+
+void MainWindow::showAsLastTime() {
+    if (RestoreWindowLayout(this))
+        show();
+    else
+        showMaximized();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The close box ends the program without asking, and open screens are not asked to save.
+    SaveWindowLayout(this);
     event->accept();
     exitHandler_();
 }

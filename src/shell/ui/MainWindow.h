@@ -36,6 +36,8 @@ public:
     void load();
     // Not logged in because the database could not be opened: the status bar says why.
     void showStartFailure(const QString& reason);
+    // Shows the window where and as large as it was when it last closed; maximized the first time.
+    void showAsLastTime();
 
     // Menu actions (public so that the program and tests can call them directly).
     void changeOperator();

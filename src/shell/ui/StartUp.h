@@ -14,15 +14,17 @@ class Session;
 class SplashWindow;
 
 // Brings the program from nothing to the main window: the notice, the database, the parameters, the splash
-// and the login. When anything from the database on fails, the main window comes up not logged in and its
-// status bar says why. Owns the connection, the session and the main window for the whole run.
+// and the login. The database is the one named on the command line, else the one used last; when none is
+// known or it cannot be opened, the connection window asks for one and says why. A database opened is
+// remembered (without its password). When anything after that fails, the main window comes up not logged in
+// and its status bar says why. Owns the connection, the session and the main window for the whole run.
 class StartUp {
 public:
     StartUp(StartOptions options, const ScreenRegistry& registry);
     ~StartUp();
 
-    // Runs the steps. Returns the shown main window, or nullptr when the first login was cancelled (the
-    // program ends).
+    // Runs the steps. Returns the shown main window, or nullptr when the connection window or the first login
+    // was cancelled (the program ends).
     MainWindow* run();
 
     // For the start-up benchmark: the notice closes itself, and the login dialog, once shown, reports on
@@ -33,6 +35,8 @@ public:
     MainWindow* mainWindow() const { return main_.get(); }
 
 private:
+    // Opens the database and the session, asking the operator until one opens; false when cancelled.
+    bool connect();
     std::unique_ptr<Database> openDatabase();
     MainWindow* openMainWindow(const QString& failure);
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
+#include "shell/ui/ConnectionDialog.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/ReadmeDialog.h"
@@ -27,19 +27,25 @@ TEST(StartUpDatabase, AMissingNamedDatabaseIsCreatedOnlyWhenTheOperatorSaysYes) 
         modals.setAnswer(yes);
         ScreenRegistry registry;
         StartUp start(options, registry);
-        modals.expect<ReadmeDialog>([yes, &modals](ReadmeDialog* notice) {
-            // With a new database the login follows; it is cancelled, which ends the start.
-            if (yes) modals.expectAny([](QWidget* login) { login->close(); });
+        QString reason;
+        modals.expect<ReadmeDialog>([yes, &modals, &reason](ReadmeDialog* notice) {
+            // With a new database the login follows; it is cancelled, which ends the start. Without, the
+            // connection window says why; it is cancelled too.
+            if (yes)
+                modals.expectAny([](QWidget* login) { login->close(); });
+            else
+                modals.expect<ConnectionDialog>([&reason](ConnectionDialog* connection) {
+                    reason = connection->reasonText();
+                    connection->reject();
+                });
             notice->accept();
         });
-        MainWindow* window = start.run();
+        EXPECT_EQ(start.run(), nullptr);
         EXPECT_EQ(modals.questions(), QStringList{u"数据库文件不存在：%1\n是否建立新的帐套？"_qs.arg(path)});
         EXPECT_EQ(QFile::exists(path), yes);
         if (yes) continue;
-        ASSERT_NE(window, nullptr);
         EXPECT_EQ(start.session(), nullptr);
-        EXPECT_TRUE(window->statusBar()->currentMessage().contains(path))
-            << window->statusBar()->currentMessage().toStdString();
+        EXPECT_EQ(reason, u"数据库文件不存在：%1"_qs.arg(path));
     }
 }
 

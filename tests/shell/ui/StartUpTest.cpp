@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "ShellFixture.h"
+#include "shell/ui/ConnectionDialog.h"
 #include "shell/ui/ExternalLaunch.h"
 #include "shell/ui/LoginDialog.h"
 #include "shell/ui/MainWindow.h"
@@ -26,24 +27,32 @@ namespace {
 
 class StartUpTest : public ::testing::Test {
 protected:
-    // Accepts the notice, then logs in as `name` (empty: cancels the login).
+    // Accepts the notice, takes the data folder's database the connection window offers on the very first
+    // start, then logs in as `name` (empty: cancels the login).
     void answerStart(const QString& name) {
         modals.expect<ReadmeDialog>([this, name](ReadmeDialog* notice) {
             noticeSeen = true;
-            modals.expect<LoginDialog>([this, name](LoginDialog* login) {
-                loginCaption = login->windowTitle();
-                splashShownDuringLogin = false;
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->objectName() == u"frmfzSplash"_qs && w->isVisible()) splashShownDuringLogin = true;
-                if (name.isEmpty()) {
-                    QTest::mouseClick(control<QPushButton>(login, u"cmdCancel"_qs), Qt::LeftButton);
-                    return;
-                }
-                auto* list = control<QComboBox>(login, u"Combo1"_qs);
-                list->setCurrentIndex(list->findText(name));
-                QTest::mouseClick(control<QPushButton>(login, u"cmdOK"_qs), Qt::LeftButton);
+            modals.expect<ConnectionDialog>([this, name](ConnectionDialog* connection) {
+                offeredFile = control<QLineEdit>(connection, u"FilePath"_qs)->text();
+                expectLogin(name);
+                QTest::keyClick(connection, Qt::Key_Return);
             });
             QTest::mouseClick(control<QPushButton>(notice, u"Command1"_qs), Qt::LeftButton);
+        });
+    }
+    void expectLogin(const QString& name) {
+        modals.expect<LoginDialog>([this, name](LoginDialog* login) {
+            loginCaption = login->windowTitle();
+            splashShownDuringLogin = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == u"frmfzSplash"_qs && w->isVisible()) splashShownDuringLogin = true;
+            if (name.isEmpty()) {
+                QTest::mouseClick(control<QPushButton>(login, u"cmdCancel"_qs), Qt::LeftButton);
+                return;
+            }
+            auto* list = control<QComboBox>(login, u"Combo1"_qs);
+            list->setCurrentIndex(list->findText(name));
+            QTest::mouseClick(control<QPushButton>(login, u"cmdOK"_qs), Qt::LeftButton);
         });
     }
 
@@ -51,6 +60,7 @@ protected:
     QTemporaryDir dir;
     ScreenRegistry registry;
     bool noticeSeen = false;
+    QString offeredFile;
     bool splashShownDuringLogin = false;
     QString loginCaption;
 };
@@ -62,6 +72,7 @@ TEST_F(StartUpTest, FirstStartCreatesTheDatabaseAndLogsInAsSystem) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(noticeSeen);
     EXPECT_TRUE(splashShownDuringLogin);
+    EXPECT_EQ(offeredFile, dir.path() + u"/LanxDb.db"_qs);
     EXPECT_TRUE(QFile::exists(dir.path() + u"/LanxDb.db"_qs));
     EXPECT_EQ(loginCaption, u"登录 - ("_qs + dir.path() + u"/LanxDb.db)"_qs);
     EXPECT_TRUE(window->isVisible());
@@ -83,29 +94,26 @@ TEST_F(StartUpTest, CancellingTheFirstLoginEndsTheProgram) {
     EXPECT_EQ(start.mainWindow(), nullptr);
 }
 
-TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedLeavesTheMainWindowNotLoggedIn) {
+// Not a blank window with a status line: the connection window says why, and cancelling it ends the program.
+TEST_F(StartUpTest, ADatabaseThatCannotBeOpenedShowsTheConnectionWindowWithTheReason) {
     QFile junk(dir.path() + u"/LanxDb.db"_qs);
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
     junk.close();
     StartUp start(DefaultStartOptions(dir.path()), registry);
-    bool noticeOnly = false;
+    QString reason;
     modals.expect<ReadmeDialog>([&](ReadmeDialog* notice) {
-        noticeOnly = true;
+        modals.expect<ConnectionDialog>([&](ConnectionDialog* connection) {
+            reason = connection->reasonText();
+            EXPECT_TRUE(control<QLabel>(connection, u"Reason"_qs)->isVisible());
+            QTest::keyClick(connection, Qt::Key_Escape);
+        });
         notice->accept();
     });
-    MainWindow* window = start.run();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(noticeOnly);
+    EXPECT_EQ(start.run(), nullptr);
     EXPECT_EQ(start.session(), nullptr);
-    EXPECT_FALSE(window->desktopShown());
-    EXPECT_FALSE(window->toolbar()->isVisible());
-    EXPECT_FALSE(window->settingsMenu()->isEnabled());
-    EXPECT_EQ(window->windowTitle(), MainWindow::DefaultCaption());
-    EXPECT_TRUE(window->statusBar()->isVisible());
-    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains(dir.path()))
-        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(start.mainWindow(), nullptr);
+    EXPECT_EQ(reason, u"文件不是数据库或已损坏：%1"_qs.arg(junk.fileName()));
 }
 
 TEST(ReadmeDialogTest, TellsHowToLogInAndOpensTheAddressFromAnyLine) {
