@@ -67,11 +67,9 @@ QAction* ReportOutputBar::action(const QString& key) const {
 
 void ReportOutputBar::setGridPage(ReportTable* table, QTableView* view, ReportTableModel* model) {
     table_ = table;
-    // The operator's column widths of the last time come back over the template's, once.
-    if (view && view != view_)
-        RememberColumnWidths(view);
-    else if (view)
-        RestoreColumnWidths(view);
+    // The operator's column widths of the last time come back over the template's while it is unchanged.
+    if (view && view != view_) RememberColumnWidths(view);
+    if (view) RestoreColumnWidths(view);
     view_ = view;
     model_ = model;
     if (table_) {

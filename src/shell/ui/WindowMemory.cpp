@@ -13,7 +13,8 @@ namespace jinlv {
 
 namespace {
 
-const char* const kRestoredProperty = "jinlvColumnWidthsRestored";
+// The widths the grid's own layout gave its columns last (before any kept widths were put over them).
+const char* const kOwnWidthsProperty = "jinlvOwnColumnWidths";
 
 // The screen a grid belongs to: the widget an MDI sub-window holds, else the grid's window.
 QString screenNameOf(const QWidget* grid) {
@@ -29,25 +30,54 @@ QString columnKeyOf(const QTableView* grid) {
     return u"columnWidths/%1/%2"_qs.arg(screen, grid->objectName());
 }
 
-void saveColumnWidths(const QTableView* grid) {
-    const QString key = columnKeyOf(grid);
-    if (key.isEmpty() || !grid->model()) return;
+QVariantList widthsOf(const QTableView* grid) {
     const QHeaderView* header = grid->horizontalHeader();
     QVariantList widths;
     for (int c = 0; c < header->count(); ++c) widths << header->sectionSize(c);
-    if (widths.isEmpty()) return;
-    QSettings().setValue(key, widths);
+    return widths;
 }
 
-// Brings the kept widths back when the grid is first shown, and keeps them when it is hidden.
+void saveColumnWidths(const QTableView* grid) {
+    const QString key = columnKeyOf(grid);
+    const QVariantList widths = widthsOf(grid);
+    if (key.isEmpty() || widths.isEmpty()) return;
+    QVariant own = grid->property(kOwnWidthsProperty);
+    if (!own.isValid()) own = widths;
+    QSettings settings;
+    settings.setValue(key + u"/widths"_qs, widths);
+    settings.setValue(key + u"/own"_qs, own);
+}
+
+// Puts the kept widths over the grid's own, when the grid's own layout is still the one they were kept
+// over: a layout changed since (other columns, widths changed in the table settings) keeps its own.
+void applyColumnWidths(QTableView* grid) {
+    const QString key = columnKeyOf(grid);
+    if (key.isEmpty()) return;
+    const QSettings settings;
+    const QVariantList widths = settings.value(key + u"/widths"_qs).toList();
+    if (widths.isEmpty() ||
+        settings.value(key + u"/own"_qs).toList() != grid->property(kOwnWidthsProperty).toList())
+        return;
+    QHeaderView* header = grid->horizontalHeader();
+    for (int c = 0; c < widths.size(); ++c) {
+        const int width = widths[c].toInt();
+        if (width > 0 && !header->isSectionHidden(c)) header->resizeSection(c, width);
+    }
+}
+
+// Brings the kept widths back when the grid is shown, and keeps them when it is hidden.
 class ColumnWidthKeeper : public QObject {
 public:
     explicit ColumnWidthKeeper(QTableView* grid) : QObject(grid), grid_(grid) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid_ && event->type() == QEvent::Show) RestoreColumnWidths(grid_);
-        if (watched == grid_ && event->type() == QEvent::Hide) saveColumnWidths(grid_);
+        if (watched != grid_) return false;
+        if (event->type() == QEvent::Show && !grid_->property(kOwnWidthsProperty).isValid()) {
+            grid_->setProperty(kOwnWidthsProperty, widthsOf(grid_));
+            applyColumnWidths(grid_);
+        }
+        if (event->type() == QEvent::Hide) saveColumnWidths(grid_);
         return false;
     }
 
@@ -74,22 +104,12 @@ bool RestoreWindowLayout(QMainWindow* window) {
 
 void RememberColumnWidths(QTableView* grid) {
     grid->installEventFilter(new ColumnWidthKeeper(grid));
-    RestoreColumnWidths(grid);
 }
 
 void RestoreColumnWidths(QTableView* grid) {
-    // Only a grid on screen knows the screen it belongs to.
-    if (grid->property(kRestoredProperty).toBool() || !grid->isVisible()) return;
-    const QString key = columnKeyOf(grid);
-    if (key.isEmpty()) return;
-    const QVariantList widths = QSettings().value(key).toList();
-    QHeaderView* header = grid->horizontalHeader();
-    if (widths.isEmpty() || widths.size() != header->count()) return;
-    for (int c = 0; c < widths.size(); ++c) {
-        const int width = widths[c].toInt();
-        if (width > 0 && !header->isSectionHidden(c)) header->resizeSection(c, width);
-    }
-    grid->setProperty(kRestoredProperty, true);
+    grid->setProperty(kOwnWidthsProperty, widthsOf(grid));
+    // Only a grid on screen knows the screen it belongs to; one not yet shown is served when it is.
+    if (grid->isVisible()) applyColumnWidths(grid);
 }
 
 QString LastExportFolder() {

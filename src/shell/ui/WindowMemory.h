@@ -16,9 +16,9 @@ bool RestoreWindowLayout(QMainWindow* window);
 
 // Keeps the column widths of `grid` whenever it is hidden (its window closes), under the names of its screen
 // (the window, or the screen inside an MDI sub-window) and of the grid, which both need an objectName.
-// The kept widths come back once, when the grid is first on screen with the same number of columns; a grid
-// that sets its widths itself calls RestoreColumnWidths after doing so, and its own widths count from then
-// on.
+// The kept widths come back when the grid is shown, and each time the grid's own layout, which calls
+// RestoreColumnWidths after setting its widths, is the one they were kept over; a layout changed since (other
+// columns, widths changed in the table settings) keeps its own widths.
 void RememberColumnWidths(QTableView* grid);
 void RestoreColumnWidths(QTableView* grid);
 

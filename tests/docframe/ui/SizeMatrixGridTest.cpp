@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +229,21 @@ TEST_F(SizeMatrixGridTest, ColumnSettingsAndParametersAreReloadedWhenSaved) {
     typeAndEnter(u"A100"_qs);
     EXPECT_EQ(shown(0, Col::Price), u"88.50"_qs);  // 100 / 1.13
     EXPECT_EQ(shown(0, Col::TaxRate), u"13"_qs);
+}
+
+// The widths the operator dragged come back when the grid opens again over the same column settings.
+TEST_F(SizeMatrixGridTest, ColumnWidthsTheOperatorSetComeBackWhenTheGridOpensAgain) {
+    setUpGrid(false);
+    const int own = grid->view()->columnWidth(Col::Code);
+    grid->view()->horizontalHeader()->resizeSection(Col::Code, own + 37);
+    grid->close();
+
+    SizeMatrixGrid again;
+    again.resize(1400, 500);
+    again.show();
+    again.setUp(db(), u"XS"_qs, options, sizes);
+    EXPECT_EQ(again.view()->columnWidth(Col::Code), own + 37);
+    EXPECT_EQ(again.view()->columnWidth(Col::Name), grid->view()->columnWidth(Col::Name));
 }
 
 }  // namespace
