@@ -27,7 +27,11 @@ QTextStream& err() {
     return s;
 }
 
-int init(const QStringList&, const StartOptions& options) {
+int init(const QStringList& args, const StartOptions& options) {
+    if (!args.isEmpty()) {
+        err() << u"多余的参数：%1\n用法：init"_qs.arg(args.join(u' ')) << Qt::endl;
+        return 2;
+    }
     auto db = InitDatabase(options);
     InstallDefaultTemplates(options.dataDir);
     out() << u"已建立数据库：%1"_qs.arg(db->location()) << Qt::endl;
@@ -94,8 +98,13 @@ QString CommandSummary() {
 int Run(const QStringList& args, const StartOptions& options) {
     const auto it = commands().find(args.first());
     if (it == commands().end()) {
-        err() << u"未知命令：%1\n%2"_qs.arg(args.first(), CommandSummary()) << Qt::endl;
+        err() << u"未知命令：%1\n命令：\n%2"_qs.arg(args.first(), CommandSummary()) << Qt::endl;
         return 2;
+    }
+    // `命令 --help` shows the command's own usage.
+    if (args.contains(u"--help"_qs) || args.contains(u"-h"_qs)) {
+        out() << u"用法：jinlv-cli [选项] "_qs << it->second.usage << Qt::endl;
+        return 0;
     }
     try {
         QStringList words = args.mid(1);

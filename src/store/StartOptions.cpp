@@ -22,10 +22,11 @@ QString DefaultDatabaseUrl(const QString& dataDir) {
     return u"sqlite:"_qs + dataDir + u"/LanxDb.db"_qs;
 }
 
-void AddStartOptions(QCommandLineParser& parser) {
-    parser.addOption(QCommandLineOption(u"data"_qs, u"数据文件夹（数据库与 report 模板）"_qs, u"DIR"_qs));
-    parser.addOption(QCommandLineOption(
-        u"database"_qs, u"数据库地址：sqlite:路径 或 postgresql://用户@主机[:端口]/数据库"_qs, u"URL"_qs));
+QList<QCommandLineOption> StartCommandLineOptions() {
+    return {QCommandLineOption(u"data"_qs, u"数据文件夹（数据库与 report 模板）"_qs, u"文件夹"_qs),
+            QCommandLineOption(u"database"_qs,
+                               u"数据库地址：sqlite:路径 或 postgresql://用户@主机[:端口]/数据库"_qs,
+                               u"地址"_qs)};
 }
 
 StartOptions DefaultStartOptions(const QString& dataDir) {

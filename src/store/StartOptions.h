@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 
 class QCommandLineParser;
@@ -15,8 +17,8 @@ struct StartOptions {
     QString reportDir() const { return dataDir + u"/report"_qs; }
 };
 
-// Adds --data DIR and --database URL to a command line parser.
-void AddStartOptions(QCommandLineParser& parser);
+// --data DIR and --database URL, with their help texts.
+QList<QCommandLineOption> StartCommandLineOptions();
 // Reads them back, filling in the defaults.
 StartOptions StartOptionsFrom(const QCommandLineParser& parser);
 StartOptions DefaultStartOptions(const QString& dataDir = {});
