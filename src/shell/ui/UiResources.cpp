@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "store/FileWriter.h"
+#include "store/InstalledFiles.h"
 
 static void initIconsResource() {
     Q_INIT_RESOURCE(icons);
@@ -29,6 +30,9 @@ bool placeGuide(const QString& dir, const QByteArray& content, QString* path) {
 }  // namespace
 
 QUrl UserGuideUrl(const QString& dataDir) {
+    // An installed program opens the guide where it was installed.
+    if (const QString installed = InstalledFile(u"help/index.html"_qs); !installed.isEmpty())
+        return QUrl::fromLocalFile(installed);
     InitUiResources();
     QFile source(u":/help/index.html"_qs);
     if (!source.open(QIODevice::ReadOnly)) return {};
