@@ -51,8 +51,12 @@ class CommandLineUsage : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(CommandLineUsage, AnswersInChineseWithItsExitCode) {
     const UsageCase& c = GetParam();
-    QTemporaryDir data;  // a command that wrongly ran would touch this folder only
+    // A case naming the data folder gets a delivered database there: commands admit their operator before
+    // they read their own words. A command that wrongly ran would touch this folder only.
+    QTemporaryDir data;
     QStringList arguments = c.arguments;
+    if (arguments.contains(u"$DATA"_qs))
+        ASSERT_EQ(RunProgram(u"jinlv-cli"_qs, {u"--data"_qs, data.path(), u"init"_qs}).exitCode, 0);
     for (QString& a : arguments) a.replace(u"$DATA"_qs, data.path());
 
     const Answer answer = RunProgram(QString::fromLatin1(c.program), arguments);
