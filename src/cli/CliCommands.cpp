@@ -46,26 +46,35 @@ using RunAs = std::function<int(const QStringList&, const StartOptions&, const Q
 struct Command {
     QString usage;
     RunAs run;
+    int leadingWords = 0;  // the words the usage names before its options ("类别 编号", "文件")
 
-    Command(QString text, RunAs f) : usage(std::move(text)), run(std::move(f)) {}
-    Command(QString text, Run f)
+    Command(QString text, RunAs f, int words = 0)
+        : usage(std::move(text)), run(std::move(f)), leadingWords(words) {}
+    Command(QString text, Run f, int words = 0)
         : usage(std::move(text)),
           run([f = std::move(f)](const QStringList& a, const StartOptions& o, const QString&) {
               return f(a, o);
-          }) {}
+          }),
+          leadingWords(words) {}
 };
+
+// A call that lacks the words its usage names before any option is a usage error, told before anything is
+// opened or asked.
+bool hasLeadingWords(const Command& c, const QStringList& words) {
+    return words.size() >= c.leadingWords;
+}
 
 const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table = {
         {u"init"_qs, {u"init    建立交付的数据库（已有数据库时拒绝）"_qs, Run(init)}},
-        {u"approve"_qs, {u"approve 类别 编号    审核单据并过帐"_qs, RunAs(ApproveDocument)}},
+        {u"approve"_qs, {u"approve 类别 编号    审核单据并过帐"_qs, RunAs(ApproveDocument), 2}},
         {u"unapprove"_qs,
-         {u"unapprove 类别 编号    退单（取消审核并冲回过帐）"_qs, RunAs(UnapproveDocument)}},
+         {u"unapprove 类别 编号    退单（取消审核并冲回过帐）"_qs, RunAs(UnapproveDocument), 2}},
         {u"print"_qs,
-         {u"print 类别 编号 --pdf 文件    按默认报表模板把单据或档案输出为 PDF"_qs, Run(PrintToPdf)}},
+         {u"print 类别 编号 --pdf 文件    按默认报表模板把单据或档案输出为 PDF"_qs, Run(PrintToPdf), 2}},
         {u"report"_qs,
          {u"report 报表名 [--layout …] [--from 日期] [--to 日期] … [--format csv|xlsx|pdf] [--out 文件]    输出报表"_qs,
-          Run(RunReportCommand)}},
+          Run(RunReportCommand), 1}},
         {u"setup-book"_qs,
          {u"setup-book --name 名称 --year 年 --month 月 [--offset 天] [--length 月数]    启用套帐"_qs,
           Run(SetupBook)}},
@@ -78,8 +87,8 @@ const std::map<QString, Command>& commands() {
         {u"tidy-ledgers"_qs, {u"tidy-ledgers    清理零库存"_qs, Run(TidyLedgers)}},
         {u"empty-book"_qs,
          {u"empty-book --level 1|2|3 [--no-backup]    重建系统（先备份）"_qs, Run(EmptyBook)}},
-        {u"backup"_qs, {u"backup 文件    备份数据库"_qs, Run(Backup)}},
-        {u"restore"_qs, {u"restore 文件    从备份恢复数据库（所有电脑先退出程序）"_qs, Run(Restore)}},
+        {u"backup"_qs, {u"backup 文件    备份数据库"_qs, Run(Backup), 1}},
+        {u"restore"_qs, {u"restore 文件    从备份恢复数据库（所有电脑先退出程序）"_qs, Run(Restore), 1}},
     };
     return table;
 }
@@ -113,6 +122,10 @@ int Run(const QStringList& args, const StartOptions& options) {
             QString error;
             if (!TakeOperatorOptions(words, acting, &error)) {
                 err() << error << Qt::endl;
+                return 2;
+            }
+            if (!hasLeadingWords(it->second, words)) {
+                err() << u"用法：jinlv-cli [选项] "_qs << it->second.usage << Qt::endl;
                 return 2;
             }
             const Outcome admitted = AdmitOperator(options, acting, it->first, words);

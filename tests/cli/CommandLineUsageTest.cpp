@@ -57,7 +57,8 @@ TEST_P(CommandLineUsage, AnswersInChineseWithItsExitCode) {
     QStringList arguments = c.arguments;
     if (arguments.contains(u"$DATA"_qs))
         ASSERT_EQ(RunProgram(u"jinlv-cli"_qs, {u"--data"_qs, data.path(), u"init"_qs}).exitCode, 0);
-    for (QString& a : arguments) a.replace(u"$DATA"_qs, data.path());
+    // "$NODB" names the same folder without a database: a usage error is told before anything is opened.
+    for (QString& a : arguments) a.replace(u"$DATA"_qs, data.path()).replace(u"$NODB"_qs, data.path());
 
     const Answer answer = RunProgram(QString::fromLatin1(c.program), arguments);
     const QString& said = c.stream == Stream::Out ? answer.out : answer.err;
@@ -107,7 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"--data"_qs, u"$DATA"_qs, u"report"_qs},
                   2,
                   Stream::Err,
-                  u"用法：report 报表名"_qs},
+                  u"用法：jinlv-cli [选项] report 报表名"_qs},
+        UsageCase{"ReportWithoutNameAndNoDatabase",
+                  "jinlv-cli",
+                  {u"--data"_qs, u"$NODB"_qs, u"report"_qs},
+                  2,
+                  Stream::Err,
+                  u"用法：jinlv-cli [选项] report 报表名"_qs},
+        UsageCase{"ApproveWithoutNumberAndNoDatabase",
+                  "jinlv-cli",
+                  {u"--data"_qs, u"$NODB"_qs, u"approve"_qs, u"XS"_qs, u"--user"_qs, u"System"_qs},
+                  2,
+                  Stream::Err,
+                  u"用法：jinlv-cli [选项] approve 类别 编号"_qs},
         UsageCase{"ReportUnknownOption",
                   "jinlv-cli",
                   {u"--data"_qs, u"$DATA"_qs, u"report"_qs, u"--bogus"_qs, u"x"_qs},
