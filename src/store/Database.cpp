@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include <fcntl.h>
+#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <QAtomicInt>
@@ -17,10 +18,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "store/ApplicationName.h"
 #include "store/DatabaseFiles.h"
 #include "store/EngineError.h"
 #include "store/FileWriter.h"
 #include "store/PostgresAddress.h"
+#include "store/ServerConnectionFailure.h"
 #include "store/SqliteFileCheck.h"
 #include "store/StatementCache.h"
 
@@ -146,28 +149,23 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
     }
 
     if (PostgresAddress::looksLikePostgres(trimmed)) {
-        const PostgresAddress address = PostgresAddress::parse(trimmed);
+        PostgresAddress address = PostgresAddress::parse(trimmed);
+        // The program and the PC name every connection, unless the address names it itself.
+        if (!address.has(u"application_name"_qs))
+            address.given.append({u"fallback_application_name"_qs, ConnectionApplicationName()});
         std::unique_ptr<Database> d(new Database(trimmed, Engine::Postgres));
         d->location_ = address.location();
         d->db_ = QSqlDatabase::addDatabase(u"QPSQL"_qs, d->connectionName_);
-        d->db_.setHostName(address.host);
-        d->db_.setPort(address.port);
-        d->db_.setDatabaseName(address.database);
-        d->db_.setUserName(address.user);
-        if (!address.password.isEmpty()) d->db_.setPassword(address.password);
-        d->db_.setConnectOptions(address.connectOptions.join(u';'));
+        d->db_.setHostName(address.host());
+        d->db_.setDatabaseName(address.database());
+        d->db_.setUserName(address.user());
+        d->db_.setPassword(address.password());
+        d->db_.setConnectOptions(address.driverOptions());
         d->db_.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!d->db_.open()) {
             // The server's words never carry the password on to a message or a log.
-            const QString text = WithoutSecret(d->db_.lastError().text(), address.password);
-            if (text.contains(u"authentication"_qs, Qt::CaseInsensitive) ||
-                text.contains(u"password"_qs, Qt::CaseInsensitive) ||
-                text.contains(u"role"_qs, Qt::CaseInsensitive))
-                throw DbError(DbError::Kind::LoginRefused, u"数据库服务器拒绝登录：%1"_qs.arg(d->location_),
-                              text);
-            if (text.contains(u"does not exist"_qs, Qt::CaseInsensitive))
-                throw DbError(DbError::Kind::FileMissing, u"数据库不存在：%1"_qs.arg(d->location_), text);
-            throw DbError(DbError::Kind::Unreachable, u"不能连接数据库服务器：%1"_qs.arg(d->location_), text);
+            throw ServerConnectionFailure(address,
+                                          WithoutSecret(d->db_.lastError().text(), address.password()));
         }
         d->applySessionSettings();
         const bool ours = d->tableExists(u"SYSFZXX"_qs);
@@ -183,7 +181,8 @@ std::unique_ptr<Database> Database::open(const QString& url, OpenMode mode) {
     }
     throw DbError(
         DbError::Kind::BadUrl,
-        u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头）"_qs.arg(UrlWithoutPassword(url)));
+        u"不认识的数据库地址：%1（应以 sqlite: 或 postgresql:// 开头，或为 host=… dbname=… 的连接参数）"_qs
+            .arg(UrlWithoutPassword(url)));
 }
 
 bool Database::holdsNoTable() const {
@@ -204,12 +203,21 @@ QSqlQuery& Database::prepared(const QString& sql) const {
     return cache_->insert(sql, q);
 }
 
+bool Database::serverConnectionBad() const {
+    // The driver's handle is libpq's connection; its status says whether the connection is gone.
+    const QVariant handle = db_.driver() ? db_.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return false;
+    PGconn* conn = *static_cast<PGconn* const*>(handle.constData());
+    return !conn || PQstatus(conn) == CONNECTION_BAD;
+}
+
 int Database::cachedStatementCount() const {
     return cache_->size();
 }
 
 void Database::fail(const QSqlError& error, const QString& sql) const {
-    const DbError e = EngineError(engine(), error, sql);
+    const DbError e =
+        EngineError(engine(), error, sql, engine() == Engine::Postgres && serverConnectionBad());
     if (e.kind() == DbError::Kind::ConnectionLost) broken_ = true;
     throw e;
 }

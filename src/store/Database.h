@@ -17,7 +17,9 @@ namespace jinlv {
 
 // The one engine interface. Opened by URL:
 //   sqlite:/path/LanxDb.db
-//   postgresql://user[:password]@host[:port]/database   (password may also come from PGPASSWORD or ~/.pgpass)
+//   postgresql://user[:password]@host[:port]/database[?keyword=value...]   (any address libpq takes, also
+//   postgresql:///database?host=/socket/folder and host=… dbname=… user=…; the password may also come from
+//   PGPASSWORD or ~/.pgpass). Every server connection carries the program and the PC as application_name.
 // Every outside value is a bound parameter written as `?` in the SQL text.
 class Database {
 public:
@@ -111,6 +113,8 @@ private:
     // Runs a statement that takes no parameters and is not cached (BEGIN, SAVEPOINT, SET ...).
     void execPlain(const QString& sql) const;
     [[noreturn]] void fail(const class QSqlError& error, const QString& sql) const;
+    // PostgreSQL: libpq found the connection gone (a failure that came without a SQLSTATE).
+    bool serverConnectionBad() const;
     class QSqlQuery& prepared(const QString& sql) const;
     // Binds and executes a cached statement; throws a DbError on failure.
     class QSqlQuery& run(const QString& sql, const QVariantList& params) const;

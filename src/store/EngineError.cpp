@@ -32,24 +32,7 @@ Kind sqliteKind(const QString& code, const QString& text) {
     }
 }
 
-// The client library's words when the server went away before it could send a SQLSTATE.
-bool soundsLikeLostConnection(const QString& text) {
-    static const char16_t* const phrases[] = {
-        u"server closed the connection",
-        u"no connection to the server",
-        u"terminating connection",
-        u"could not send data to server",
-        u"could not receive data from server",
-        u"connection not open",
-        u"connection to server",
-        u"SSL SYSCALL error",
-    };
-    for (const char16_t* p : phrases)
-        if (text.contains(QString::fromUtf16(p), Qt::CaseInsensitive)) return true;
-    return false;
-}
-
-Kind postgresKind(const QString& code, const QString& text) {
+Kind postgresKind(const QString& code, bool connectionBad) {
     if (code == u"23505"_qs) return Kind::Duplicate;
     if (code.startsWith(u"23"_qs)) return Kind::Constraint;
     if (code == u"22001"_qs) return Kind::ValueTooLong;
@@ -61,14 +44,15 @@ Kind postgresKind(const QString& code, const QString& text) {
     if (code.startsWith(u"08"_qs) || code == u"57P01"_qs || code == u"57P02"_qs || code == u"57P03"_qs)
         return Kind::ConnectionLost;
     if (code == u"XX001"_qs || code == u"XX002"_qs) return Kind::Damaged;
-    if (code.isEmpty() && soundsLikeLostConnection(text)) return Kind::ConnectionLost;
+    if (code.isEmpty() && connectionBad) return Kind::ConnectionLost;
     return Kind::Statement;
 }
 
 }  // namespace
 
-DbError::Kind EngineErrorKind(Engine engine, const QString& code, const QString& engineText) {
-    return engine == Engine::Sqlite ? sqliteKind(code, engineText) : postgresKind(code, engineText);
+DbError::Kind EngineErrorKind(Engine engine, const QString& code, const QString& engineText,
+                              bool connectionBad) {
+    return engine == Engine::Sqlite ? sqliteKind(code, engineText) : postgresKind(code, connectionBad);
 }
 
 QString EngineErrorMessage(DbError::Kind kind) {
@@ -102,8 +86,9 @@ QString EngineTextOf(const QSqlError& error) {
     return text;
 }
 
-DbError EngineError(Engine engine, const QString& code, const QString& engineText, const QString& sql) {
-    const Kind kind = EngineErrorKind(engine, code, engineText);
+DbError EngineError(Engine engine, const QString& code, const QString& engineText, const QString& sql,
+                    bool connectionBad) {
+    const Kind kind = EngineErrorKind(engine, code, engineText, connectionBad);
     return DbError(kind, EngineErrorMessage(kind), engineText, code, sql.simplified().left(300));
 }
 
@@ -111,10 +96,54 @@ DbError EngineError(Engine engine, const QString& code, const QString& engineTex
 
 namespace jinlv {
 
-DbError EngineError(Engine engine, const QSqlError& error, const QString& sql) {
+DbError EngineError(Engine engine, const QSqlError& error, const QString& sql, bool connectionBad) {
     const QString code = error.nativeErrorCode();
-    const DbError::Kind kind = EngineErrorKind(engine, code, error.text());
+    const DbError::Kind kind = EngineErrorKind(engine, code, error.text(), connectionBad);
     return DbError(kind, EngineErrorMessage(kind), EngineTextOf(error), code, sql.simplified().left(300));
+}
+
+}  // namespace jinlv
+
+namespace jinlv {
+
+namespace {
+
+struct ConnectionReason {
+    DbError::Kind kind;
+    const char16_t* text;  // %1: where the server is
+};
+
+ConnectionReason connectionReason(const QString& sqlstate, ServerReply reply) {
+    using Kind = DbError::Kind;
+    if (sqlstate == u"28P01"_qs) return {Kind::LoginRefused, u"用户名或密码不对，数据库服务器拒绝登录：%1"};
+    if (sqlstate == u"28000"_qs || sqlstate.startsWith(u"28"_qs))
+        return {Kind::LoginRefused, u"数据库服务器不允许这个用户登录：%1"};
+    if (sqlstate == u"42501"_qs) return {Kind::LoginRefused, u"这个用户没有连接这个数据库的权限：%1"};
+    if (sqlstate == u"3D000"_qs) return {Kind::FileMissing, u"数据库不存在：%1"};
+    if (sqlstate == u"57P03"_qs) return {Kind::Unreachable, u"数据库服务器正在启动或关闭，请稍后再试：%1"};
+    if (sqlstate == u"53300"_qs) return {Kind::Busy, u"数据库服务器的连接已满，请稍后再试：%1"};
+    if (!sqlstate.isEmpty()) return {Kind::Unreachable, u"数据库服务器拒绝连接：%1"};
+    switch (reply) {
+        case ServerReply::NoResponse:
+            return {Kind::Unreachable, u"无法连接服务器：%1"};
+        case ServerReply::Rejected:
+            return {Kind::Unreachable, u"服务器拒绝连接：%1"};
+        case ServerReply::NoAttempt:
+            return {Kind::BadUrl, u"数据库地址有误：%1"};
+        case ServerReply::Answered:
+            break;
+    }
+    // The server answered, but the client library gave up on the login itself (no password to give, an
+    // authentication or encryption the two could not agree on).
+    return {Kind::LoginRefused, u"数据库服务器拒绝登录：%1"};
+}
+
+}  // namespace
+
+DbError ConnectionFailure(const QString& sqlstate, ServerReply reply, const QString& location,
+                          const QString& engineText) {
+    const ConnectionReason reason = connectionReason(sqlstate, reply);
+    return DbError(reason.kind, QString::fromUtf16(reason.text).arg(location), engineText, sqlstate);
 }
 
 }  // namespace jinlv

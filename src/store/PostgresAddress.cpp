@@ -1,8 +1,12 @@
 #include "store/PostgresAddress.h"
 
+#include <libpq-fe.h>
+
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
+#include <memory>
 
 #include "store/DbError.h"
 
@@ -12,47 +16,41 @@ namespace {
 
 constexpr int kDefaultConnectTimeoutSeconds = 5;
 
-// The libpq keywords an address may carry. host, port, dbname and user come from the address itself;
-// client_encoding stays the driver's.
-const QStringList& knownOptions() {
-    static const QStringList names = {
-        u"sslmode"_qs,
-        u"sslrootcert"_qs,
-        u"sslcert"_qs,
-        u"sslkey"_qs,
-        u"sslcrl"_qs,
-        u"sslcrldir"_qs,
-        u"sslpassword"_qs,
-        u"sslsni"_qs,
-        u"sslcompression"_qs,
-        u"ssl_min_protocol_version"_qs,
-        u"ssl_max_protocol_version"_qs,
-        u"requiressl"_qs,
-        u"gssencmode"_qs,
-        u"krbsrvname"_qs,
-        u"gsslib"_qs,
-        u"channel_binding"_qs,
-        u"require_auth"_qs,
-        u"connect_timeout"_qs,
-        u"application_name"_qs,
-        u"fallback_application_name"_qs,
-        u"keepalives"_qs,
-        u"keepalives_idle"_qs,
-        u"keepalives_interval"_qs,
-        u"keepalives_count"_qs,
-        u"tcp_user_timeout"_qs,
-        u"target_session_attrs"_qs,
-        u"options"_qs,
-        u"hostaddr"_qs,
-        u"passfile"_qs,
-        u"service"_qs,
-        u"password"_qs,
-    };
+// The values that go through the driver's own fields rather than its option string.
+const QStringList& driverFields() {
+    static const QStringList names = {u"host"_qs, u"dbname"_qs, u"user"_qs, u"password"_qs};
     return names;
 }
 
-[[noreturn]] void refuse(const QString& what, const QString& url) {
-    throw DbError(DbError::Kind::BadUrl, u"%1：%2"_qs.arg(what, UrlWithoutPassword(url)));
+[[noreturn]] void refuse(const QString& what, const QString& url, const QString& detail = {}) {
+    throw DbError(DbError::Kind::BadUrl, u"%1：%2"_qs.arg(what, UrlWithoutPassword(url)),
+                  detail.isEmpty() ? QString() : UrlWithoutPassword(detail));
+}
+
+// Every keyword libpq knows, from libpq itself.
+const QSet<QString>& libpqKeywords() {
+    static const QSet<QString> names = [] {
+        QSet<QString> set;
+        std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconndefaults(),
+                                                                             PQconninfoFree);
+        for (const PQconninfoOption* o = options.get(); o && o->keyword; ++o)
+            set.insert(QString::fromUtf8(o->keyword));
+        set.insert(u"ssl"_qs);  // a URI's ssl=true, which libpq reads as sslmode=require
+        return set;
+    }();
+    return names;
+}
+
+// The keywords a text names, for telling which one libpq did not know.
+QStringList keywordsNamed(const QString& text) {
+    QStringList names;
+    if (text.contains(u"://"_qs)) {
+        for (const auto& item : QUrlQuery(QUrl(text)).queryItems(QUrl::FullyDecoded)) names << item.first;
+    } else {
+        static const QRegularExpression keyword(u"(?:^|\\s)([A-Za-z_][A-Za-z0-9_]*)\\s*="_qs);
+        for (auto it = keyword.globalMatch(text); it.hasNext();) names << it.next().captured(1);
+    }
+    return names;
 }
 
 // libpq's quoting of a connection value.
@@ -63,55 +61,82 @@ QString quoted(QString value) {
 
 }  // namespace
 
+QString PostgresAddress::value(const QString& keyword) const {
+    for (const auto& [name, v] : given)
+        if (name == keyword) return v;
+    return {};
+}
+
+bool PostgresAddress::has(const QString& keyword) const {
+    for (const auto& entry : given)
+        if (entry.first == keyword) return true;
+    return false;
+}
+
 QString PostgresAddress::location() const {
-    return u"%1@%2:%3/%4"_qs.arg(user, host).arg(port).arg(database);
+    QString text;
+    if (!user().isEmpty()) text += user() + u'@';
+    text += host().isEmpty() ? value(u"hostaddr"_qs) : host();
+    if (!port().isEmpty()) text += u':' + port();
+    if (!database().isEmpty()) text += u'/' + database();
+    return text;
+}
+
+QString PostgresAddress::driverOptions() const {
+    QStringList options;
+    for (const auto& [name, v] : given)
+        if (!driverFields().contains(name)) options << name + u'=' + quoted(v);
+    return options.join(u';');
 }
 
 bool PostgresAddress::looksLikePostgres(const QString& url) {
     const QString t = url.trimmed();
+    static const QRegularExpression keywordForm(u"^[A-Za-z_][A-Za-z0-9_]*\\s*="_qs);
     return t.startsWith(u"postgresql://"_qs, Qt::CaseInsensitive) ||
-           t.startsWith(u"postgres://"_qs, Qt::CaseInsensitive);
+           t.startsWith(u"postgres://"_qs, Qt::CaseInsensitive) || keywordForm.match(t).hasMatch();
 }
 
 PostgresAddress PostgresAddress::parse(const QString& url) {
     const QString trimmed = url.trimmed();
-    const QUrl u(trimmed);
-    PostgresAddress a;
-    a.host = u.host();
-    a.port = u.port(5432);
-    a.database = u.path().mid(1);
-    a.user = u.userName();
-    a.password = u.password();
-    if (!u.isValid() || a.host.isEmpty() || a.database.isEmpty() || a.database.contains(u'/'))
-        refuse(u"数据库地址应为 postgresql://用户[:密码]@主机[:端口]/数据库"_qs, url);
-    if (a.port <= 0 || a.port > 65535) refuse(u"端口号不对"_qs, url);
-
-    bool timeoutGiven = false;
-    const QUrlQuery query(u);
-    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
-        if (!knownOptions().contains(name)) refuse(u"不认识的连接参数 %1"_qs.arg(name), url);
-        if (value.contains(u';')) refuse(u"连接参数 %1 的值不能含有分号"_qs.arg(name), url);
-        if (name == u"password"_qs) {
-            if (a.password.isEmpty()) a.password = value;
-            continue;
-        }
-        if (name == u"connect_timeout"_qs) {
-            bool ok = false;
-            const int seconds = value.toInt(&ok);
-            if (!ok || seconds < 0) refuse(u"连接参数 connect_timeout 应为秒数"_qs, url);
-            timeoutGiven = true;
-        }
-        a.connectOptions << name + u'=' + quoted(value);
+    char* error = nullptr;
+    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
+        PQconninfoParse(trimmed.toUtf8().constData(), &error), PQconninfoFree);
+    if (!options) {
+        const QString detail = error ? QString::fromUtf8(error).trimmed() : QString();
+        PQfreemem(error);
+        for (const QString& name : keywordsNamed(trimmed))
+            if (!libpqKeywords().contains(name)) refuse(u"不认识的连接参数 %1"_qs.arg(name), url, detail);
+        refuse(u"数据库地址有误"_qs, url, detail);
     }
-    if (!timeoutGiven) a.connectOptions << u"connect_timeout=%1"_qs.arg(kDefaultConnectTimeoutSeconds);
+    PostgresAddress a;
+    for (const PQconninfoOption* o = options.get(); o->keyword; ++o)
+        if (o->val) a.given.append({QString::fromUtf8(o->keyword), QString::fromUtf8(o->val)});
+
+    for (const auto& [name, value] : a.given)
+        if (!driverFields().contains(name) && value.contains(u';'))
+            refuse(u"连接参数 %1 的值不能含有分号"_qs.arg(name), url);
+    // libpq would find a bad port only when it tries to connect, and say so as if no server were there.
+    for (const QString& port : a.port().split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int number = port.trimmed().toInt(&ok);
+        if (!ok || number <= 0 || number > 65535) refuse(u"端口号不对"_qs, url);
+    }
+    if (a.has(u"connect_timeout"_qs)) {
+        bool ok = false;
+        const int seconds = a.value(u"connect_timeout"_qs).trimmed().toInt(&ok);
+        if (!ok || seconds < 0) refuse(u"连接参数 connect_timeout 应为秒数"_qs, url);
+    } else {
+        a.given.append({u"connect_timeout"_qs, QString::number(kDefaultConnectTimeoutSeconds)});
+    }
     return a;
 }
 
 QString UrlWithoutPassword(const QString& url) {
     QString s = url;
-    // Password options in the query part.
-    static const QRegularExpression secretOption(u"([?&;](?:ssl)?password=)[^&#]*"_qs,
-                                                 QRegularExpression::CaseInsensitiveOption);
+    // Password keywords in a URI's query or a keyword=value string, quoted or not.
+    static const QRegularExpression secretOption(
+        u"((?:^|[?&;\\s])(?:ssl)?password\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|[^&#\\s]*)"_qs,
+        QRegularExpression::CaseInsensitiveOption);
     s.replace(secretOption, u"\\1***"_qs);
     const qsizetype queryStart = [&] {
         const qsizetype q = s.indexOf(u'?');

@@ -1,5 +1,6 @@
 #include "store/RecentDatabases.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
@@ -17,6 +18,13 @@ QString AddressToRemember(const QString& url) {
     const QString trimmed = url.trimmed();
     if (const QString path = SqlitePathOf(trimmed); !path.isEmpty()) return u"sqlite:"_qs + path;
     if (!PostgresAddress::looksLikePostgres(trimmed)) return UrlWithoutPassword(trimmed);
+    if (!trimmed.contains(u"://"_qs)) {
+        // libpq's keyword=value form: the password keywords go, with their quoted or plain values.
+        static const QRegularExpression secret(
+            u"(?:^|\\s)(?:ssl)?password\\s*=\\s*('(?:[^'\\\\]|\\\\.)*'|\\S*)"_qs,
+            QRegularExpression::CaseInsensitiveOption);
+        return QString(trimmed).remove(secret).simplified();
+    }
     QUrl u(trimmed);
     if (!u.isValid()) return UrlWithoutPassword(trimmed);
     u.setPassword({});

@@ -22,7 +22,7 @@ ServerFields ServerFieldsOf(const QString& url) {
     if (!PostgresAddress::looksLikePostgres(url)) return {};
     try {
         const PostgresAddress a = PostgresAddress::parse(url);
-        return {a.host, a.port, a.database, a.user, a.password};
+        return {a.host(), a.port().isEmpty() ? 5432 : a.port().toInt(), a.database(), a.user(), a.password()};
     } catch (const DbError&) {
         return {};
     }

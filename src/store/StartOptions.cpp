@@ -23,10 +23,12 @@ QString DefaultDatabaseUrl(const QString& dataDir) {
 }
 
 QList<QCommandLineOption> StartCommandLineOptions() {
-    return {QCommandLineOption(u"data"_qs, u"数据文件夹（数据库与 report 模板）"_qs, u"文件夹"_qs),
-            QCommandLineOption(u"database"_qs,
-                               u"数据库地址：sqlite:路径 或 postgresql://用户@主机[:端口]/数据库"_qs,
-                               u"地址"_qs)};
+    return {
+        QCommandLineOption(u"data"_qs, u"数据文件夹（数据库与 report 模板）"_qs, u"文件夹"_qs),
+        QCommandLineOption(
+            u"database"_qs,
+            u"数据库地址：sqlite:路径、postgresql://用户@主机[:端口]/数据库 或 \"host=主机 dbname=数据库 user=用户\""_qs,
+            u"地址"_qs)};
 }
 
 StartOptions DefaultStartOptions(const QString& dataDir) {

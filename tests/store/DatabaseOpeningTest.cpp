@@ -226,7 +226,8 @@ TEST(DatabaseOpening, NoMessageCarriesThePasswordWhateverFails) {
         {u"postgresql:/kasse:%1@127.0.0.1/shop"_qs.arg(secret), Kind::BadUrl, u"127.0.0.1"_qs},
         {u"mysql://kasse:%1@127.0.0.1/shop"_qs.arg(secret), Kind::BadUrl, u"mysql"_qs},
         {u"postgresql://kasse:%1@127.0.0.1:99999/shop"_qs.arg(secret), Kind::BadUrl, u"99999"_qs},
-        {u"postgresql://kasse:%1@127.0.0.1/"_qs.arg(secret), Kind::BadUrl, u"kasse"_qs},
+        {u"postgresql://kasse:%1@[127.0.0.1/shop"_qs.arg(secret), Kind::BadUrl, u"kasse"_qs},
+        {u"host=127.0.0.1 password=%1 dbnam=shop"_qs.arg(secret), Kind::BadUrl, u"dbnam"_qs},
         {u"postgresql://kasse:%1@127.0.0.1/shop?sslmod=require"_qs.arg(secret), Kind::BadUrl, u"sslmod"_qs},
         {u"postgresql://kasse@127.0.0.1/shop?password=%1&sslmod=require"_qs.arg(secret), Kind::BadUrl,
          u"sslmod"_qs},
@@ -254,11 +255,15 @@ TEST(DatabaseOpening, ConnectionOptionsOfTheAddressArePassedOn) {
     const PostgresAddress a = PostgresAddress::parse(
         u"postgresql://kasse@db.example:6543/shop?sslmode=verify-full&sslrootcert=/etc/ca%20root.pem&application_name=kasse%201"_qs);
     EXPECT_EQ(a.location(), u"kasse@db.example:6543/shop"_qs);
-    EXPECT_EQ(a.connectOptions,
-              (QStringList{u"sslmode='verify-full'"_qs, u"sslrootcert='/etc/ca root.pem'"_qs,
-                           u"application_name='kasse 1'"_qs, u"connect_timeout=5"_qs}));
-    EXPECT_EQ(PostgresAddress::parse(u"postgres://k@h/d?connect_timeout=30"_qs).connectOptions,
-              QStringList{u"connect_timeout='30'"_qs});
+    const QStringList options = a.driverOptions().split(u';');
+    for (const QString& option :
+         {u"port='6543'"_qs, u"sslmode='verify-full'"_qs, u"sslrootcert='/etc/ca root.pem'"_qs,
+          u"application_name='kasse 1'"_qs, u"connect_timeout='5'"_qs})
+        EXPECT_TRUE(options.contains(option))
+            << option.toStdString() << " in " << a.driverOptions().toStdString();
+    EXPECT_EQ(options.size(), 5);
+    EXPECT_EQ(PostgresAddress::parse(u"postgres://k@h/d?connect_timeout=30"_qs).driverOptions(),
+              u"connect_timeout='30'"_qs);
 
     if (!test::usingPostgres()) return;
     // On the server: the name given reaches it, and a demand for TLS the server cannot meet is not dropped.

@@ -15,6 +15,7 @@ TEST(EngineError, EveryEngineErrorHasAKindAndPlainWords) {
         const char* code;
         const char* text;
         Kind kind;
+        bool connectionBad = false;  // libpq found the connection gone
     } cases[] = {
         {Engine::Sqlite, "5", "database is locked", Kind::Busy},
         {Engine::Sqlite, "517", "database is locked", Kind::Busy},  // SQLITE_BUSY_SNAPSHOT
@@ -43,8 +44,10 @@ TEST(EngineError, EveryEngineErrorHasAKindAndPlainWords) {
         {Engine::Postgres, "57P01", "terminating connection due to administrator command",
          Kind::ConnectionLost},
         {Engine::Postgres, "08006", "connection failure", Kind::ConnectionLost},
-        {Engine::Postgres, "", "server closed the connection unexpectedly", Kind::ConnectionLost},
-        {Engine::Postgres, "", "no connection to the server", Kind::ConnectionLost},
+        {Engine::Postgres, "", "server closed the connection unexpectedly", Kind::ConnectionLost, true},
+        {Engine::Postgres, "", "服务器意外地关闭了联接", Kind::ConnectionLost, true},
+        // The words alone tell nothing: a message that sounds like a lost connection on a live one.
+        {Engine::Postgres, "", "no connection to the server", Kind::Statement, false},
         {Engine::Postgres, "XX001", "invalid page in block 7", Kind::Damaged},
         {Engine::Postgres, "42P01", "relation \"nothing\" does not exist", Kind::Statement},
     };
@@ -52,8 +55,8 @@ TEST(EngineError, EveryEngineErrorHasAKindAndPlainWords) {
         const QString code = QString::fromUtf8(c.code);
         const QString text = QString::fromUtf8(c.text);
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(EngineErrorKind(c.engine, code, text), c.kind) << c.text;
-        const DbError e = EngineError(c.engine, code, text, u"BEGIN"_qs);
+        EXPECT_EQ(EngineErrorKind(c.engine, code, text, c.connectionBad), c.kind) << c.text;
+        const DbError e = EngineError(c.engine, code, text, u"BEGIN"_qs, c.connectionBad);
         EXPECT_EQ(e.kind(), c.kind);
         EXPECT_EQ(e.message(), EngineErrorMessage(c.kind));
         EXPECT_FALSE(e.message().isEmpty());

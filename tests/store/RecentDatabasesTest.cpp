@@ -44,6 +44,8 @@ TEST(RecentDatabases, AnAddressIsKeptWithoutItsPassword) {
         {u"postgresql://boss:s%40cr%3Aet@db.shop/jinlv"_qs, u"postgresql://boss@db.shop/jinlv"_qs},
         {u"postgresql://boss@db.shop/jinlv"_qs, u"postgresql://boss@db.shop/jinlv"_qs},
         {u"sqlite:/shop/LanxDb.db"_qs, u"sqlite:/shop/LanxDb.db"_qs},
+        {u"host=db.shop password='s3 cr\\'et' dbname=jinlv sslpassword=s3cret user=boss"_qs,
+         u"host=db.shop dbname=jinlv user=boss"_qs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url.toStdString());

@@ -18,11 +18,11 @@ TEST(ServerUrl, OddCharactersInTheFieldsReadBackAsTyped) {
         const QString url = PostgresUrlFrom(f);
         SCOPED_TRACE(url.toStdString());
         const PostgresAddress a = PostgresAddress::parse(url);
-        EXPECT_EQ(a.host, f.host);
-        EXPECT_EQ(a.port, f.port);
-        EXPECT_EQ(a.database, f.database);
-        EXPECT_EQ(a.user, f.user);
-        EXPECT_EQ(a.password, f.password);
+        EXPECT_EQ(a.host(), f.host);
+        EXPECT_EQ(a.port(), QString::number(f.port));
+        EXPECT_EQ(a.database(), f.database);
+        EXPECT_EQ(a.user(), f.user);
+        EXPECT_EQ(a.password(), f.password);
         const ServerFields back = ServerFieldsOf(url);
         EXPECT_EQ(back.database, f.database);
         EXPECT_EQ(back.user, f.user);
