@@ -66,6 +66,14 @@ CREATE TABLE SysFzDjPrint (
 
 CREATE UNIQUE INDEX ux_sysfzdjprint ON SysFzDjPrint (QZ, XH);
 
+-- The print templates of a shop that shares one server database, by file name (SysFzDjPrint.PrintName or a
+-- fixed name): every PC prints a document through the same text. A PC with its own database file reads the
+-- data folder's report/ files instead.
+CREATE TABLE SysPrintTemplate (
+    PrintName TEXT NOT NULL PRIMARY KEY,
+    TemplateText TEXT NOT NULL
+);
+
 -- Tables the account-book rebuild and tidy-up empty.
 CREATE TABLE SysFzTable (
     TableName TEXT,

@@ -13,6 +13,7 @@
 
 #include "output/PdfFile.h"
 #include "output/PrintFonts.h"
+#include "output/TemplateSource.h"
 #include "store/Notice.h"
 
 namespace jinlv {
@@ -60,17 +61,10 @@ std::optional<QString> RenderMustache(const QString& templateText, const QVarian
 
 std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes, const QString& templatePath,
                                       const PrintSelection& selection, const TemplateDataOptions& options) {
-    const QString path = QFileInfo(templatePath).absoluteFilePath();
-    if (!QFileInfo(path).isFile()) {
-        notify(NoticeIcon::Warning, u"找不到报表文件：%1"_qs.arg(path));
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        notify(NoticeIcon::Warning, u"无法读取报表文件：%1\n%2"_qs.arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    const QString text = QString::fromUtf8(file.readAll());
+    const auto source = ReadTemplate(db, templatePath);
+    if (!source) return std::nullopt;
+    const QString& text = source->text;
+    const QString& path = source->origin;
     // A template that cannot be parsed is reported before the database is touched.
     QString error;
     if (!RenderMustache(text, {}, &error)) {

@@ -20,8 +20,9 @@ class SizeGroupTables;
 std::optional<QString> RenderMustache(const QString& templateText, const QVariantMap& data,
                                       QString* error = nullptr);
 
-// Renders the template file for the selection into HTML. A missing, unreadable or broken template, or a
-// selection without its record, is told to the operator (naming the file or the key) and gives nothing.
+// Renders the template for the selection into HTML, read through ReadTemplate (on a server the shop's shared
+// template of that file name). A missing, unreadable or broken template, or a selection without its record,
+// is told to the operator (naming the file or the key) and gives nothing.
 std::optional<QString> RenderTemplate(Database& db, const SizeGroupTables& sizes, const QString& templatePath,
                                       const PrintSelection& selection,
                                       const TemplateDataOptions& options = {});

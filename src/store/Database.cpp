@@ -206,7 +206,9 @@ QSqlQuery& Database::prepared(const QString& sql) const {
 bool Database::serverConnectionBad() const {
     // The driver's handle is libpq's connection; its status says whether the connection is gone.
     const QVariant handle = db_.driver() ? db_.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return false;
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return false;
     PGconn* conn = *static_cast<PGconn* const*>(handle.constData());
     return !conn || PQstatus(conn) == CONNECTION_BAD;
 }

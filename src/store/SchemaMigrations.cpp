@@ -5,6 +5,7 @@
 #include "store/BackupWriter.h"
 #include "store/Database.h"
 #include "store/EmptyLedgerKeyMigration.h"
+#include "store/PrintTemplateTable.h"
 #include "store/RowVersionsNotNull.h"
 #include "store/SchemaVersion.h"
 
@@ -18,6 +19,7 @@ constexpr SchemaMigration kSteps[] = {
     {1, "记录数据库版本", nullptr},
     {2, "行版本不为空", MakeRowVersionsNotNull},
     {3, "空白的帐本关键字统一为空文本", NormaliseEmptyLedgerKeys},
+    {4, "打印模板存入数据库", CreatePrintTemplateTable},
 };
 
 int lastVersionOf(std::span<const SchemaMigration> steps) {
