@@ -88,4 +88,13 @@ Outcome SaveSharedTemplate(Database& db, const QString& fileName, const QString&
     return Outcome::done();
 }
 
+Outcome ShareTemplateFile(Database& db, const QString& filePath) {
+    if (!SharesTemplates(db)) return Outcome::done();
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Outcome::refused(u"无法读取报表文件：%1\n%2"_qs.arg(filePath, file.errorString()),
+                                NoticeIcon::Warning);
+    return SaveSharedTemplate(db, filePath, QString::fromUtf8(file.readAll()));
+}
+
 }  // namespace jinlv

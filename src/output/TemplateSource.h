@@ -31,4 +31,8 @@ std::optional<TemplateSource> ReadTemplate(Database& db, const QString& template
 // be written.
 Outcome SaveSharedTemplate(Database& db, const QString& fileName, const QString& text);
 
+// The same for an edited template file chosen in the template window: its text stored under its file name.
+// An unreadable file is refused naming it.
+Outcome ShareTemplateFile(Database& db, const QString& filePath);
+
 }  // namespace jinlv

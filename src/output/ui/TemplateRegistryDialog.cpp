@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "output/TemplatePath.h"
+#include "output/TemplateSource.h"
 #include "shell/ui/MessageBoxes.h"
 #include "store/FileWriter.h"
 
@@ -127,6 +128,13 @@ void TemplateRegistryDialog::pickFile() {
                         tr("无法把报表复制到报表文件夹：%1").arg(reportDir_) + u'\n' + copied.text());
     }
     file_->setText(info.fileName());
+    // On a server the chosen (edited) template becomes the one every PC of the shop prints through.
+    if (!SharesTemplates(db_)) return;
+    if (const Outcome shared = ShareTemplateFile(db_, chosen); !shared)
+        ShowMessage(this, NoticeIcon::Warning, shared.text());
+    else
+        ShowMessage(this, NoticeIcon::Information,
+                    tr("报表模板已存入数据库，各台电脑都按它打印：%1").arg(info.fileName()));
 }
 
 void TemplateRegistryDialog::addTemplate() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "output/TemplatePath.h"
 #include "output/TemplateRegistry.h"
+#include "output/TemplateSource.h"
 #include "output/ui/PrintOptionsDialog.h"
 #include "output/ui/TemplateRegistryDialog.h"
 #include "shell/ui/MessageBoxes.h"
@@ -65,7 +67,33 @@ TEST_F(TemplateDialogsTest, RegistryShowsTheSelectedTemplateAndAddsNewOnes) {
     auto* list = control<QListWidget>(dialog, u"List2"_qs);
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(1)->text(), u"宽行格式"_qs);
-    EXPECT_TRUE(messages().isEmpty());
+    // Only a server says that the chosen template is now the shop's.
+    EXPECT_EQ(messages().size(), SharesTemplates(db()) ? 1 : 0) << messages().join(u'\n').toStdString();
+}
+
+// The window's suite runs on SQLite; JINLV_TEST_ENGINE=pg runs it against a server, where the edit is shared.
+TEST_F(TemplateDialogsTest, ChoosingAnEditedTemplateSharesItOnAServerOnly) {
+    auto dialog = registryOnSales();
+    QDir().mkpath(reportDir);
+    const QString edited = TemplatePath(reportDir, u"xs_default.html"_qs);
+    QFile f(edited);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<p>本店格式 {{record.XSDH}}</p>");
+    f.close();
+    dialog->chooseFile = [&](QWidget*, const QString&) { return edited; };
+    click(dialog.get(), "cmdChoose");
+    const QVariant stored =
+        db().scalar(u"SELECT TemplateText FROM SysPrintTemplate WHERE PrintName = 'xs_default.html'"_qs);
+    if (SharesTemplates(db())) {
+        EXPECT_EQ(stored.toString(), u"<p>本店格式 {{record.XSDH}}</p>"_qs);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages().first().contains(u"报表模板已存入数据库"_qs))
+            << messages().first().toStdString();
+    } else {
+        EXPECT_FALSE(stored.isValid()) << "a database file keeps no templates";
+        EXPECT_TRUE(messages().isEmpty());
+    }
+    EXPECT_EQ(control<QLabel>(dialog, u"LabelPath"_qs)->text(), u"xs_default.html"_qs);
 }
 
 TEST_F(TemplateDialogsTest, AddingNeedsANameAndAFileAndSkipsRegisteredFiles) {
