@@ -69,6 +69,37 @@ TEST(EngineError, EveryEngineErrorHasAKindAndPlainWords) {
     EXPECT_NE(EngineErrorMessage(Kind::DiskFull), EngineErrorMessage(Kind::ValueTooLong));
 }
 
+TEST(EngineError, AFailedConnectionIsToldFromItsSqlStateOrHowTheServerAnswered) {
+    struct Case {
+        const char* sqlstate;
+        ServerReply reply;
+        Kind kind;
+        const char* reason;
+    } cases[] = {
+        {"28P01", ServerReply::Answered, Kind::LoginRefused, "用户名或密码不对"},
+        {"28000", ServerReply::Answered, Kind::LoginRefused, "数据库服务器不允许这个用户登录"},
+        {"3D000", ServerReply::Answered, Kind::FileMissing, "数据库不存在"},
+        {"57P03", ServerReply::Answered, Kind::Unreachable, "数据库服务器正在启动或关闭"},
+        {"53300", ServerReply::Answered, Kind::Busy, "数据库服务器的连接已满"},
+        {"42501", ServerReply::Answered, Kind::LoginRefused, "这个用户没有连接这个数据库的权限"},
+        {"XX000", ServerReply::Answered, Kind::Unreachable, "数据库服务器拒绝连接"},
+        {"", ServerReply::NoResponse, Kind::Unreachable, "无法连接服务器"},
+        {"", ServerReply::Rejected, Kind::Unreachable, "服务器拒绝连接"},
+        {"", ServerReply::NoAttempt, Kind::BadUrl, "数据库地址有误"},
+        {"", ServerReply::Answered, Kind::LoginRefused, "数据库服务器拒绝登录"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const DbError e =
+            ConnectionFailure(QString::fromUtf8(c.sqlstate), c.reply, u"kasse@db:5432/shop"_qs, u"libpq"_qs);
+        EXPECT_EQ(e.kind(), c.kind);
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.reason))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(u"kasse@db:5432/shop"_qs));
+        EXPECT_EQ(e.code(), QString::fromUtf8(c.sqlstate));
+        EXPECT_EQ(e.engineText(), u"libpq"_qs);
+    }
+}
+
 // The errors a running program meets come through the mapping with the engine's code.
 TEST_F(StoreTest, StatementErrorsAreToldByKind) {
     auto kindOf = [&](const QString& sql) {
