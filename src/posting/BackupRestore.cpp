@@ -16,6 +16,7 @@
 #include "store/DatabaseSetup.h"
 #include "store/DeliveredDatabase.h"
 #include "store/FileWriter.h"
+#include "store/SchemaMigrations.h"
 #include "store/SchemaVersion.h"
 #include "store/StagingFile.h"
 
@@ -78,7 +79,8 @@ Outcome checkCopy(const QString& path, const QString& shownAs) {
     try {
         auto db = Database::open(u"sqlite:"_qs + path, Database::OpenMode::Existing);
         // An older database is upgraded when the program opens it; a newer one it cannot work on.
-        if (const int version = ReadSchemaVersion(*db); version > CurrentSchemaVersion())
+        const int version = ReadSchemaVersion(*db);
+        if (version > CurrentSchemaVersion())
             return Outcome::refused(
                 u"备份的数据库版本是 %1，本程序只能恢复版本 %2 及以前的数据库，不能恢复：%3"_qs.arg(version)
                     .arg(CurrentSchemaVersion())
@@ -86,8 +88,11 @@ Outcome checkCopy(const QString& path, const QString& shownAs) {
                 NoticeIcon::Warning);
         if (db->scalar(u"PRAGMA integrity_check"_qs).toString() != u"ok"_qs) return damaged(shownAs);
         QStringList missing;
+        // An older database lacks the tables its upgrade adds when it is opened.
+        const QStringList comeWithUpgrade = TablesAddedAfter(version);
         for (const QString& table : DeliveredTableNames())
-            if (!db->tableExists(table)) missing << table;
+            if (!db->tableExists(table) && !comeWithUpgrade.contains(table, Qt::CaseInsensitive))
+                missing << table;
         if (!missing.isEmpty())
             return Outcome::refused(u"不是本系统完整的数据库（缺少数据表 %1），不能恢复：%2"_qs.arg(
                                         missing.join(u", "_qs), QDir::toNativeSeparators(shownAs)),

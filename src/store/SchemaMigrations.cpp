@@ -19,7 +19,7 @@ constexpr SchemaMigration kSteps[] = {
     {1, "记录数据库版本", nullptr},
     {2, "行版本不为空", MakeRowVersionsNotNull},
     {3, "空白的帐本关键字统一为空文本", NormaliseEmptyLedgerKeys},
-    {4, "打印模板存入数据库", CreatePrintTemplateTable},
+    {4, "打印模板存入数据库", CreatePrintTemplateTable, "SysPrintTemplate"},
 };
 
 int lastVersionOf(std::span<const SchemaMigration> steps) {
@@ -43,6 +43,13 @@ void serialiseUpgrades(Database& db) {
 
 std::span<const SchemaMigration> SchemaMigrations() {
     return kSteps;
+}
+
+QStringList TablesAddedAfter(int version) {
+    QStringList tables;
+    for (const SchemaMigration& step : kSteps)
+        if (step.version > version && step.addsTable) tables << QString::fromUtf8(step.addsTable);
+    return tables;
 }
 
 QString SchemaUpgrade::notice() const {

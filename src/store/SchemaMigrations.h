@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <span>
 
 namespace jinlv {
@@ -14,10 +15,14 @@ struct SchemaMigration {
     int version;
     const char* description;
     void (*apply)(Database&);
+    const char* addsTable = nullptr;  // a delivered table the step creates, which an older database lacks
 };
 
 // Every step, in the order of their versions. Adding a step raises CurrentSchemaVersion.
 std::span<const SchemaMigration> SchemaMigrations();
+
+// The delivered tables that a database of `version` may lack because a later step adds them.
+QStringList TablesAddedAfter(int version);
 
 // What an upgrade did.
 struct SchemaUpgrade {
