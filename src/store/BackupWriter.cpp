@@ -6,14 +6,31 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 #include <cerrno>
 #include <cstring>
 
 #include "store/Database.h"
 #include "store/FileWriter.h"
+#include "store/PostgresAddress.h"
 
 namespace jinlv {
+
+namespace {
+
+// The address in libpq's keyword=value form for pg_dump, which then reaches the server exactly as the program
+// does (socket folders and every other keyword included); the password goes through the environment instead.
+QString connectionString(const PostgresAddress& address) {
+    QStringList parts;
+    for (const auto& [keyword, value] : address.given) {
+        if (keyword == u"password"_qs) continue;
+        QString quoted = value;
+        quoted.replace(u"\\"_qs, u"\\\\"_qs).replace(u"'"_qs, u"\\'"_qs);
+        parts << keyword + u"='"_qs + quoted + u'\'';
+    }
+    return parts.join(u' ');
+}
+
+}  // namespace
 
 QString BackupDoneText(const QString& file) {
     return u"已备份到：%1"_qs.arg(QDir::toNativeSeparators(file));
@@ -27,7 +44,7 @@ Outcome BackupWriter::writeToFolder(const QString& dataDir, const QString& reaso
     const QString folder = folderOf(dataDir);
     if (Outcome made = FileWriter::makeFolder(folder); !made) return made;
     const QString base = db_.engine() == Engine::Sqlite ? QFileInfo(db_.location()).completeBaseName()
-                                                        : QUrl(db_.url()).path().mid(1);
+                                                        : PostgresAddress::parse(db_.url()).database();
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs);
     const QString suffix = db_.engine() == Engine::Sqlite ? u".db"_qs : u".dump"_qs;
     QString name = u"%1-%2-%3"_qs.arg(base, stamp, reason);
@@ -70,17 +87,16 @@ Outcome BackupWriter::writePostgres(const QString& path) {
             u"本机没有 pg_dump，不能备份服务器上的数据库。请在数据库服务器上备份，或安装 "
             "PostgreSQL 客户端程序后再试。"_qs,
             NoticeIcon::Warning);
-    const QUrl url(db_.url());
+    const PostgresAddress address = PostgresAddress::parse(db_.url());
     FileWriter file(path);
     if (Outcome opened = file.openStaging(); !opened) return opened;
     QProcess dump;
     // The password goes through the environment, never on the command line.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!url.password().isEmpty()) env.insert(u"PGPASSWORD"_qs, url.password());
+    if (!address.password().isEmpty()) env.insert(u"PGPASSWORD"_qs, address.password());
     dump.setProcessEnvironment(env);
     dump.start(pgDump, {u"--format=custom"_qs, u"--no-owner"_qs, u"--file"_qs, file.stagingPath(),
-                        u"--host"_qs, url.host(), u"--port"_qs, QString::number(url.port(5432)),
-                        u"--username"_qs, url.userName(), u"--dbname"_qs, url.path().mid(1)});
+                        u"--dbname"_qs, connectionString(address)});
     if (!dump.waitForFinished(-1) || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
         const QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
         file.discard();

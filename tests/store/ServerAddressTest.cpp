@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <clocale>
 #include <string>
 
 #include "TestDatabase.h"
 #include "store/ApplicationName.h"
+#include "store/BackupWriter.h"
 #include "store/EngineError.h"
 #include "store/PostgresAddress.h"
 #include "store/ServerConnectionFailure.h"
@@ -173,6 +175,23 @@ QUrl passwordRole() {
     QUrl role = admin;
     role.setUserName(u"jinlv_pwtest"_qs);
     return role;
+}
+
+// A backup reaches the server as the program does: over a socket folder given in libpq's keyword form too.
+TEST(ServerAddress, ABackupReachesTheServerThroughTheAddressTheProgramUses) {
+    if (!test::usingPostgres()) GTEST_SKIP() << "a server matter";
+    const QString socketDir = qEnvironmentVariable("JINLV_TEST_PG_SOCKET_DIR");
+    if (socketDir.isEmpty()) GTEST_SKIP() << "JINLV_TEST_PG_SOCKET_DIR names no socket folder";
+    test::TestDatabase fresh;
+    const QUrl url(fresh.url());
+    auto db = Database::open(u"host=%1 port=%2 dbname=%3 user=%4"_qs.arg(socketDir)
+                                 .arg(url.port(5432))
+                                 .arg(url.path().mid(1), url.userName()));
+    QTemporaryDir folder;
+    BackupWriter writer(*db);
+    const Outcome written = writer.writeTo(folder.filePath(u"shop.dump"_qs));
+    ASSERT_TRUE(written) << written.text().toStdString();
+    EXPECT_GT(QFileInfo(writer.file()).size(), 0);
 }
 
 TEST(ServerAddress, AFailedConnectionIsToldFromCodesWhateverLanguageLibpqSpeaks) {
