@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "store/Database.h"
 #include "store/DatabaseFiles.h"
@@ -37,7 +39,11 @@ FullDevice::FullDevice() {
     folder_ = QDir::temp().filePath(u"jinlv-full-%1-%2"_qs.arg(QCoreApplication::applicationPid())
                                         .arg(QRandomGenerator::global()->generate()));
     if (geteuid() != 0 || !QDir().mkpath(folder_)) return;
-    if (::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=256k") != 0) return;
+    if (::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=256k") != 0) {
+        // The superuser may mount: a refusal is a fault of the machine, not a case to skip.
+        ADD_FAILURE() << "cannot mount a tmpfs as the superuser: " << std::strerror(errno);
+        return;
+    }
     mounted_ = true;
     QFile old(existing());
     if (old.open(QIODevice::WriteOnly)) old.write(existingBytes());
@@ -89,6 +95,8 @@ SmallDisk::SmallDisk(int kilobytes) {
     if (geteuid() != 0 || !QDir().mkpath(folder_)) return;
     const QByteArray size = "size=" + QByteArray::number(kilobytes) + "k";
     mounted_ = ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, size.constData()) == 0;
+    // The superuser may mount: a refusal is a fault of the machine, not a case to skip.
+    if (!mounted_) ADD_FAILURE() << "cannot mount a tmpfs as the superuser: " << std::strerror(errno);
 }
 
 SmallDisk::~SmallDisk() {

@@ -39,7 +39,8 @@ private:
 };
 
 // A tmpfs of the given size mounted on a new folder for the test's life (the tests run as the superuser in
-// CI); mounted() is false where mounting is not permitted, and the caller skips its case saying so.
+// CI); mounted() is false for an ordinary user, who may not mount (the caller skips its case saying so); as
+// the superuser a refused mount fails the test.
 class SmallDisk {
 public:
     explicit SmallDisk(int kilobytes);
